@@ -1,0 +1,2 @@
+// Placeholder: the Qt window lands here.
+namespace rc {}

@@ -1,0 +1,214 @@
+// The main window's logic: every control model, the working tables and state,
+// and the event handlers. The handlers are defined in the folder of the
+// subsystem they belong to; the Qt window only binds widgets to them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "shell/Controls.h"
+#include "shell/PictureBox.h"
+#include "shell/Platform.h"
+#include "shell/Tables.h"
+
+namespace rc {
+
+class HidPlatform;
+class TimerLink;
+
+inline constexpr const char* kMessageTitle = "DE Zirod";
+inline constexpr const char* kWindowTitle = "Tamsel Timing  RI Vevadid Edarod";
+inline constexpr int kClientWidthTwips = 16785;
+inline constexpr int kClientHeightTwips = 10125;
+inline constexpr int kTickMilliseconds = 250;
+inline constexpr int kKeyDelete = 46;
+
+// What the window (or a test) hands the program.
+struct FormPlatform {
+  Dialogs& dialogs;
+  Clock& clock;
+  CanvasMetrics& metrics;
+  Printer& printer;
+  HidPlatform& hid;
+  std::string startFolder;             // the program folder: the current folder at start-up
+  std::function<void()> endProgram;    // closes the window and ends the process
+  bool linkOnOwnThread = true;         // tests drive the link on the calling thread
+};
+
+class Form1 {
+ public:
+  explicit Form1(FormPlatform platform);
+  ~Form1();
+  Form1(const Form1&) = delete;
+  Form1& operator=(const Form1&) = delete;
+
+  // ---- Controls -------------------------------------------------------
+  Control Label_Main1, Command_Instructions, Label_UserData, Label_Main2, Label_Title;
+  ComboBox Combo1, Combo3;
+  PictureBox Picture1;
+  ScrollBar VScroll1;
+  Control Label_Athlete, Text_Athlete, Label_Name, Text_Name, Label_Age, Text_Age, Label_Height, Text_Height;
+  Control Command_StartList, Label_Weight, Text_Weight, Label_Misc, Text_Misc, Command_TestZozezov;
+  Control Command_Enter, Label_EventName;
+  Control Label_Event0, Text_Event0, Label_Event1, Text_Event1, Command_Score, Label_Event2, Text_Event2;
+  Control Label_Event3, Text_Event3, Label_Event4, Text_Event4, Label_Event5, Text_Event5, SortData;
+  Control Label_Event6, Text_Event6, Label_Event7, Text_Event7, Command_SortRank, Label_Event8, Text_Event8;
+  Control Label_Event9, Text_Event9, Label1, PrintC;
+  ComboBox Combo2;
+  Control Command_Finish, Command_Split, GetMemory, MessUSB, Exit;
+  // Timer1: 250 ms; the window runs it while this is true.
+  int Timer1Interval = kTickMilliseconds;
+  bool Timer1Enabled = false;
+
+  std::vector<Control*> AllControls();
+  Control& TextEvent(int k);  // Text_Event0 .. Text_Event9
+
+  // ---- Working tables ---------------------------------------------------
+  AthleteTableType AthleteTable{};
+  std::array<std::string, kTestCount> TestNames{};
+  KeyTable ResultKeys{};
+  ValueTable ResultTimes{};
+  KeyTable RankKeys{};
+  ValueTable RankTimes{};
+  std::array<std::string, kScreenLineCount> ScreenLines{};
+  std::array<uint8_t, kRingSize> ReceiveRing{};
+  std::array<std::string, kLineFieldCount> LineFields{};
+  std::vector<std::string> GroupFiles{""};
+  std::vector<std::string> HistoryFiles{""};
+
+  // The row being formatted (FormatResultRow).
+  std::array<int16_t, 6> RowKeyValues{};
+  struct RowTextSet {
+    std::string Seq, AthleteNo, AthleteName, TestId, EventName;
+  } RowTexts;
+  std::array<std::string, 11> RowCells{};
+
+  // ---- State ------------------------------------------------------------
+  int ViewMode = 0;
+  int16_t StartListShown = 1;
+  int SplitPage = 1;
+  int16_t InstructionsShown = 0;
+  int ScoreMode = 0, RankMode = 0, ProfileMode = 0;
+  int ResultCount = 0, RankCount = 0;
+  int16_t CurrentRowCount = 0, FirstVisibleRow = 0, LastVisibleRow = 0, ScreenLineCount = 0;
+  std::string ProgramFolder, UserDataPath, TimerDataPath;
+  std::string CurrentFolder;  // every relative file name is resolved against it
+  std::string GroupFileName, HistoryFileName, HistoryFilePath;
+  std::string LineText, ResolvedPath;
+  int FileCheckForWriting = 0;
+  std::string LanguageChoice;
+  bool DeviceDetected = false;
+  uint16_t RingWriteIndex = 0;
+  int16_t DownloadPending = 0;
+  int16_t PrintBlinkCount = 0;
+  int RankRow = 1, SwapDone = 0;
+  int16_t SelectedRow = 0;
+  std::string SavedHistoryText;  // Combo2's text when a score was last entered or a line deleted
+
+  // ---- Shell: start-up, settings, shutdown --------------------------------
+  void Form_Load();
+  void Form_Unload();
+  void Form_Terminate();
+  void Exit_Click();
+  void Combo3_Click();
+  void EnsureDataFolders();
+
+  // ---- Pickers -------------------------------------------------------------
+  void FillGroupList();
+  void FillHistoryList();
+  void ResetForNewGroup();
+  void ClearTestNames();
+  void Combo1_Click();
+  void Combo1_KeyUp(int keyCode, int shift);
+  void Combo2_Click();
+  void Combo2_KeyUp(int keyCode, int shift);
+
+  // ---- Timer link ------------------------------------------------------------
+  bool OpenTimerDevice();
+  void CloseTimerDevice();
+  void PollTimer();
+  void SendTimerCommand(uint8_t command);
+  void Timer1_Timer();
+  void GetMemory_Click();
+
+  // ---- Download ---------------------------------------------------------------
+  void ProcessDownload();
+  void MakeHistoryFileName();
+
+  // ---- Stored files ------------------------------------------------------------
+  void WriteGroupFile();
+  void ReadGroupFile();
+  void WriteHistoryFile();
+  void ReadHistoryFile();
+  void CheckFileExists(const std::string& name);
+  void SplitLine();
+
+  // ---- Canvas and views ----------------------------------------------------------
+  void RedrawCurrentScreen();
+  void ComputeVisibleRange();
+  void DrawResultTable();
+  void DrawTableHeadings();
+  void DrawResultRow(int line, int row);
+  void FormatResultRow(int row);
+  std::string FormatTimeCell(int32_t value);
+  void DrawScreenLines();
+  void BuildStartListLines();
+  void VScroll1_Change();
+  void VScroll1_GotFocus();
+  void Command_StartList_Click();
+  void Command_TestZozezov_Click();
+  void Command_Finish_Click();
+  void Command_Split_Click();
+  void UpdateViewButtons();
+  void ShowAllZozezov();
+  void CopyZozezovToRankTables();
+  void Command_SortRank_Click();
+  void SortData_Click();
+
+  // ---- Entry and editing ---------------------------------------------------------
+  void Command_Enter_Click();
+  void StoreAthleteFromBoxes();
+  void FillAthleteBoxes();
+  void ClearAthleteBoxes();
+  void Command_Score_Click();
+  void CommitScore();
+  void RankTest();
+  void BuildRankTable(double testId);
+  void RankPass();
+  void SwapRankRows(int p);
+  void ShowProfile();
+  void BuildProfileTable(double athlete);
+  void Picture1_MouseDown(int button, int shift, double x, double y);
+  void Picture1_KeyUp(int keyCode, int shift);
+  void DrawSelection(int line);
+  void DeleteResultLine();
+  void DeleteAthlete(int n);
+
+  // ---- Printing and instructions ------------------------------------------------------
+  void PrintC_Click();
+  void PrintZozezovTable();
+  void PrintStartList();
+  void Command_Instructions_Click();
+  void ShowInstructions();
+
+  // ---- Helpers shared by the handlers ---------------------------------------------------
+  void Message(const std::string& text) { platform_.dialogs.ShowMessage(text); }
+  bool Ask(const std::string& text) { return platform_.dialogs.AskOkCancel(text); }
+  LocalDateTime Now() { return platform_.clock.Now(); }
+  void ClearResultValues();   // ResultTimes columns 0..8 of rows 1..199 = 0
+  void RestoreEntryLabels();  // "Athlete #", "Name", "Age", "Height", "Weight", "Misc"
+  // A name relative to CurrentFolder, or an absolute one, as a full path.
+  std::string ResolveInCurrentFolder(const std::string& name) const;
+  FormPlatform& Platform() { return platform_; }
+  TimerLink* Link() { return link_.get(); }
+
+ private:
+  FormPlatform platform_;
+  std::unique_ptr<TimerLink> link_;
+};
+
+}  // namespace rc

@@ -1,0 +1,55 @@
+// The text canvas: what is drawn is kept as a display list in twips, so the
+// window paints it and the tests read it.
+#pragma once
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "shell/Controls.h"
+#include "shell/Platform.h"
+
+namespace rc {
+
+struct CanvasText {
+  double x = 0, y = 0;  // top-left of the text, twips
+  std::string text;
+  double points = 8.0;
+};
+
+struct CanvasBox {
+  double x = 0, y = 0, width = 0, height = 0;  // twips
+  bool filled = true;                           // black
+};
+
+using CanvasItem = std::variant<CanvasText, CanvasBox>;
+
+class PictureBox : public Control {
+ public:
+  PictureBox(std::string name, ControlGeometry geometry, int tabIndex, CanvasMetrics& metrics);
+
+  // Erases everything; the print position goes to the top-left corner.
+  void Cls();
+  double FontSize() const { return fontSize_; }
+  void SetFontSize(double points) { fontSize_ = points; }
+  double TextHeight(const std::string& text) const { return metrics_->TextHeight(text, fontSize_); }
+  double CharWidth() const { return metrics_->AverageCharWidth(fontSize_); }
+
+  double CurrentX = 0, CurrentY = 0;
+  // Prints at the print position and moves it to the start of the next line.
+  void PrintLine(const std::string& text);
+  // Prints at the print position and leaves it right behind the text.
+  void PrintText(const std::string& text);
+  void DrawBox(double x, double y, double width, double height, bool filled);
+
+  const std::vector<CanvasItem>& Items() const { return items_; }
+  // Lets the window repaint once after a batch of drawing.
+  void Changed() { Notify(); }
+
+ private:
+  CanvasMetrics* metrics_;
+  double fontSize_ = 8.0;
+  std::vector<CanvasItem> items_;
+};
+
+}  // namespace rc

@@ -1,0 +1,98 @@
+// Start-up, the language setting and shutdown.
+#include <filesystem>
+
+#include "files/FileIO.h"
+#include "shell/Folders.h"
+#include "shell/Form1.h"
+
+namespace rc {
+namespace {
+
+constexpr const char* kSettingsFile = "TamselInit.txt";
+constexpr const char* kLanguages[] = {"English", "German", "French", "Spanish", "Japanese"};
+
+// The first line of the settings file, or nothing when it is missing, empty or unreadable.
+std::optional<std::string> ReadFirstLine(const std::string& path) {
+  auto bytes = ReadWholeFile(path);
+  if (!bytes || bytes->empty()) return std::nullopt;
+  std::string line = bytes->substr(0, bytes->find('\n'));
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return line;
+}
+
+}  // namespace
+
+void Form1::Form_Load() {
+  Timer1Interval = kTickMilliseconds;
+  Timer1Enabled = false;
+
+  CurrentRowCount = 0;
+  SplitPage = 1;
+  StartListShown = 1;
+  ScoreMode = 0;
+  UpdateViewButtons();
+
+  DeviceDetected = OpenTimerDevice();
+  PollTimer();
+
+  LastVisibleRow = 0;
+  FirstVisibleRow = 0;
+  VScroll1.SetMax(0);
+  VScroll1.SetMin(0);
+  VScroll1.SetValue(0);
+
+  ProgramFolder = platform_.startFolder.empty() ? std::filesystem::current_path().string() : platform_.startFolder;
+  CurrentFolder = ProgramFolder;
+  UserDataPath = JoinPath(ProgramFolder, "UserData");
+  TimerDataPath = JoinPath(ProgramFolder, "TimerData");
+  EnsureDataFolders();
+  FillGroupList();
+
+  Timer1Enabled = true;
+  platform_.clock.Wait(std::chrono::milliseconds(500));
+
+  Combo3.Clear();
+  for (const char* language : kLanguages) Combo3.AddItem(language);
+
+  std::string settingsPath = JoinPath(ProgramFolder, kSettingsFile);
+  if (auto language = ReadFirstLine(settingsPath)) {
+    LanguageChoice = *language;
+  } else {
+    // Nothing can be reported here; a folder that cannot take the file shows
+    // up again when the coach next picks a language.
+    LanguageChoice = "English";
+    WriteFileReplacing(settingsPath, "English\r\n");
+  }
+  Combo3.SetText(LanguageChoice);
+}
+
+void Form1::EnsureDataFolders() {
+  for (const std::string* path : {&UserDataPath, &TimerDataPath}) {
+    if (!IsFolder(*path)) {
+      std::error_code error;
+      std::filesystem::create_directory(*path, error);  // a failure surfaces at the first file operation
+    }
+  }
+}
+
+void Form1::Combo3_Click() {
+  if (Combo3.ListIndex() < 0) return;
+  LanguageChoice = Combo3.List(Combo3.ListIndex());
+  if (!WriteFileReplacing(JoinPath(ProgramFolder, kSettingsFile), LanguageChoice + "\r\n")) {
+    Message("Error Writing File");
+  }
+}
+
+void Form1::Exit_Click() {
+  CloseTimerDevice();
+  if (platform_.endProgram) platform_.endProgram();
+}
+
+void Form1::Form_Unload() { CloseTimerDevice(); }
+
+void Form1::Form_Terminate() {
+  CloseTimerDevice();
+  if (platform_.endProgram) platform_.endProgram();
+}
+
+}  // namespace rc

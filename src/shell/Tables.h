@@ -1,0 +1,50 @@
+// The fixed-size working tables shared by every screen, file and command.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace rc {
+
+inline constexpr int kMaxResultRows = 199;  // result rows are 1..199
+inline constexpr int kAthleteRows = 200;    // athlete numbers 0..199
+inline constexpr int kAthleteFields = 7;
+inline constexpr int kTestCount = 10;
+inline constexpr int kScreenLineCount = 301;
+inline constexpr int kLineFieldCount = 21;
+inline constexpr int kRingSize = 4096;
+
+// A result table addressed as table(column, row) with rows 1..199. A row or
+// column outside the table is a programming error and throws.
+template <typename T, int Columns>
+class ResultGrid {
+ public:
+  T& operator()(int column, int row) { return cells_[Index(column, row)]; }
+  const T& operator()(int column, int row) const { return cells_[Index(column, row)]; }
+  static constexpr int kColumns = Columns;
+
+ private:
+  static size_t Index(int column, int row) {
+    if (column < 0 || column >= Columns || row < 1 || row > kMaxResultRows) {
+      throw std::out_of_range("result table index");
+    }
+    return static_cast<size_t>(row) * Columns + static_cast<size_t>(column);
+  }
+  std::array<T, (kMaxResultRows + 1) * Columns> cells_{};
+};
+
+using KeyTable = ResultGrid<int16_t, 6>;     // SEQ, athlete, carried byte, count, test ID, kind
+using ValueTable = ResultGrid<int32_t, 10>;  // finish or amount, splits 1..8, unused column 9
+
+using AthleteRow = std::array<std::string, kAthleteFields>;
+using AthleteTableType = std::array<AthleteRow, kAthleteRows>;  // row index = athlete number
+
+// Record kinds held in key column 5.
+inline constexpr int kKindDirectValues = 4;
+inline constexpr int kKindByteAmount = 2;
+inline constexpr int kKindWordAmount = 8;  // also every hand-entered score
+inline bool IsAmountKind(int kind) { return kind == kKindByteAmount || kind == kKindWordAmount; }
+
+}  // namespace rc

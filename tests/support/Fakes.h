@@ -1,0 +1,90 @@
+// Fake platform pieces for driving Form1 without a window or a timer.
+#pragma once
+
+#include <chrono>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "shell/Platform.h"
+#include "timerlink/HidPlatform.h"
+
+namespace rc::test {
+
+class FakeDialogs : public Dialogs {
+ public:
+  void ShowMessage(const std::string& text) override { messages.push_back(text); }
+  bool AskOkCancel(const std::string& text) override {
+    questions.push_back(text);
+    if (answers.empty()) return false;
+    bool answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+  std::vector<std::string> messages;   // notices, in order
+  std::vector<std::string> questions;  // OK/Cancel questions, in order
+  std::deque<bool> answers;            // answers to the next questions; Cancel when empty
+};
+
+class FakeClock : public Clock {
+ public:
+  LocalDateTime Now() override { return now; }
+  void Wait(std::chrono::milliseconds duration) override { waits.push_back(duration); }
+  LocalDateTime now{2024, 1, 15, 10, 5, 0};
+  std::vector<std::chrono::milliseconds> waits;
+};
+
+// A fixed-pitch canvas font: lines 180 twips high (12 px), columns 75 twips wide (5 px).
+class FakeMetrics : public CanvasMetrics {
+ public:
+  double TextHeight(const std::string&, double points) override { return lineHeightAt8 * points / 8.0; }
+  double AverageCharWidth(double points) override { return charWidthAt8 * points / 8.0; }
+  double lineHeightAt8 = 180.0;
+  double charWidthAt8 = 75.0;
+};
+
+struct PrintedText {
+  double mm;
+  std::string text;
+};
+
+class FakePrinter : public Printer {
+ public:
+  void StartDocument() override {
+    documents.emplace_back();
+    current.clear();
+  }
+  void SetFont(double points, bool bold) override {
+    fontPoints = points;
+    fontBold = bold;
+  }
+  void PrintAt(double mm, const std::string& text) override { current.push_back({mm, text}); }
+  void EndLine() override {
+    if (documents.empty()) documents.emplace_back();
+    documents.back().push_back(current);
+    current.clear();
+  }
+  std::string EndDocument() override {
+    ++finished;
+    return {};
+  }
+  // documents[d][line] = the texts of one printed line
+  std::vector<std::vector<std::vector<PrintedText>>> documents;
+  std::vector<PrintedText> current;
+  double fontPoints = 0;
+  bool fontBold = true;
+  int finished = 0;
+};
+
+// No HID devices at all.
+class NoDevices : public HidPlatform {
+ public:
+  std::vector<HidDeviceInfo> Enumerate() override { return {}; }
+  std::unique_ptr<HidDevice> Open(const std::string&, HidOpenError* error) override {
+    if (error) *error = HidOpenError::Failed;
+    return nullptr;
+  }
+};
+
+}  // namespace rc::test

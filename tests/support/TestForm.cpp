@@ -1,0 +1,47 @@
+#include "support/TestForm.h"
+
+#include <fstream>
+#include <iterator>
+#include <random>
+
+namespace rc::test {
+
+TempFolder::TempFolder() {
+  std::random_device random;
+  auto base = std::filesystem::temp_directory_path();
+  do {
+    path_ = base / ("rc-test-" + std::to_string(random()) + std::to_string(random()));
+  } while (std::filesystem::exists(path_));
+  std::filesystem::create_directories(path_);
+}
+
+TempFolder::~TempFolder() {
+  std::error_code error;
+  std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, error);
+  std::filesystem::remove_all(path_, error);
+}
+
+std::string ReadBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+TestForm::TestForm(HidPlatform* hid) {
+  FormPlatform platform{dialogs, clock, metrics, printer, hid ? *hid : noDevices, folder.Path().string(),
+                        [this] { ended = true; }, false};
+  form_ = std::make_unique<Form1>(std::move(platform));
+}
+
+TestForm::~TestForm() = default;
+
+Form1& TestForm::Load() {
+  form_->Form_Load();
+  return *form_;
+}
+
+}  // namespace rc::test
