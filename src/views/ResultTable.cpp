@@ -8,8 +8,6 @@ void Form1::ComputeVisibleRange() {}
 void Form1::DrawResultTable() {}
 void Form1::DrawTableHeadings() {}
 void Form1::DrawResultRow(int, int) {}
-void Form1::FormatResultRow(int) {}
-std::string Form1::FormatTimeCell(int32_t) { return {}; }
 void Form1::VScroll1_Change() {}
 void Form1::VScroll1_GotFocus() {}
 

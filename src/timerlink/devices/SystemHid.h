@@ -1,0 +1,13 @@
+// The machine's real timer link: hidapi, and on Linux the serial port of the
+// HID-to-serial bridge.
+#pragma once
+
+#include <memory>
+
+#include "timerlink/HidPlatform.h"
+
+namespace rc {
+
+std::unique_ptr<HidPlatform> MakeSystemHidPlatform();
+
+}  // namespace rc
