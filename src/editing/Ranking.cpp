@@ -1,11 +1,75 @@
-// Placeholder: replaced when this subsystem lands.
+// Ranking one test: fastest time or highest amount first.
+#include <utility>
+
+#include "editing/WorkingCopy.h"
 #include "shell/Form1.h"
+#include "shell/Numbers.h"
 
 namespace rc {
+namespace {
 
-void Form1::RankTest() {}
-void Form1::BuildRankTable(double) {}
-void Form1::RankPass() {}
-void Form1::SwapRankRows(int) {}
+// What a shown cell is multiplied by to give back the stored value.
+double CellFactor(int kind, int cell) {
+  if (IsAmountKind(kind)) return 1.0;
+  if (kind == kKindDirectValues && cell > 0) return 10.0;
+  return 1000.0;
+}
+
+// The finish value as the comparison sees it: amounts as counted, times in seconds.
+double RankingValue(const Form1& form, int row) {
+  double finish = form.RankTimes(0, row);
+  return IsAmountKind(form.RankKeys(5, row)) ? finish : finish / 1000.0;
+}
+
+}  // namespace
+
+void Form1::RankTest() {
+  double testId = NumericValue(Text_Athlete.Text());
+  ViewMode = 0;  // the cells are formatted from the results table
+  BuildRankTable(testId);
+  ShowWorkingCopy(*this);
+}
+
+void Form1::BuildRankTable(double testId) {
+  FillWorkingCopy(
+      *this, [&](int i) { return ResultKeys(4, i) == testId; },
+      [&](int i) {
+        // The values are taken from what the screen shows, so the ranking
+        // orders exactly what the coach sees.
+        FormatResultRow(i);
+        int kind = RowKeyValues[5];
+        for (int j = 0; j <= 8; ++j) {
+          double shown = NumericValue(RowCells[static_cast<size_t>(j)]) * CellFactor(kind, j);
+          RankTimes(j, RankRow) = ToInt32(shown).value_or(0);
+        }
+        for (int c = 0; c <= 5; ++c) RankKeys(c, RankRow) = ResultKeys(c, i);
+      });
+  if (RankCount <= 1) return;
+  // Each pass carries at least one row to its place, so RankCount passes
+  // finish any consistent order. The bound also ends the sort when a test
+  // mixes amounts and times, whose two directions would otherwise swap the
+  // same pair back and forth for ever.
+  SwapDone = 1;
+  for (int pass = 0; SwapDone != 0 && pass < RankCount; ++pass) {
+    SwapDone = 0;
+    RankPass();
+  }
+}
+
+void Form1::RankPass() {
+  for (int p = 1; p <= RankCount - 1; ++p) {
+    double a = RankingValue(*this, p);
+    double b = RankingValue(*this, p + 1);
+    // Strict in both directions: equal values keep the order of the results.
+    bool amount = IsAmountKind(RankKeys(5, p));
+    if (amount ? a < b : a > b) SwapRankRows(p);
+  }
+}
+
+void Form1::SwapRankRows(int p) {
+  for (int c = 0; c <= 5; ++c) std::swap(RankKeys(c, p), RankKeys(c, p + 1));
+  for (int j = 0; j <= 8; ++j) std::swap(RankTimes(j, p), RankTimes(j, p + 1));
+  SwapDone = 1;
+}
 
 }  // namespace rc
