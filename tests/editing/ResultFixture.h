@@ -2,8 +2,10 @@
 #pragma once
 
 #include <initializer_list>
+#include <vector>
 
 #include "shell/Form1.h"
+#include "shell/Numbers.h"
 
 namespace rc::test {
 

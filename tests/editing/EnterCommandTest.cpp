@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "editing/Messages.h"
+#include "editing/ResultFixture.h"
+#include "files/FileUtils.h"
+#include "support/TestForm.h"
+
+namespace rc::test {
+namespace {
+
+TEST(EnterCommand, GroupFileNames) {
+  struct Case {
+    const char* typed;
+    const char* fileName;  // empty: refused with the message
+    const char* message;
+  } cases[] = {
+      {"Team", "Team.txt", nullptr},
+      {"Team.txt", "Team.txt", nullptr},
+      {"TEAM.TXT", "TEAM.TXT", nullptr},
+      {"Teamtxt", "Teamtxt", nullptr},
+      {"Team.Txt", "Team.Txt", nullptr},
+      {"Team.tXt", "Team.tXt.txt", nullptr},
+      {"tx", "tx.txt", nullptr},
+      {"new group", "new group.txt", nullptr},
+      {"", "", kGroupNameMissingMessage},
+      {"New Group", "", kGroupNameMissingMessage},
+      {"../Team", "", kInvalidFileNameMessage},
+      {"a\\b", "", kInvalidFileNameMessage},
+      {"C:Team", "", kInvalidFileNameMessage},
+      {"..", "", kInvalidFileNameMessage},
+  };
+  for (const auto& c : cases) {
+    TestForm t;
+    Form1& form = t.Load();
+    form.GroupFileName = "Before.txt";
+    form.Combo1.SetText(c.typed);
+    form.Command_Enter_Click();
+    if (c.message) {
+      EXPECT_EQ(t.dialogs.messages, std::vector<std::string>{c.message}) << c.typed;
+      EXPECT_EQ(form.GroupFileName, "Before.txt") << c.typed;
+      EXPECT_TRUE(std::filesystem::is_empty(form.UserDataPath)) << c.typed;
+      EXPECT_TRUE(std::filesystem::is_empty(form.TimerDataPath)) << c.typed;
+    } else {
+      EXPECT_TRUE(t.dialogs.messages.empty()) << c.typed;
+      EXPECT_EQ(form.GroupFileName, c.fileName) << c.typed;
+      EXPECT_EQ(form.Combo1.Text(), c.fileName) << c.typed;
+      EXPECT_EQ(form.StartListShown, 1);
+    }
+    EXPECT_TRUE(t.dialogs.questions.empty()) << c.typed;
+  }
+}
+
+TEST(EnterCommand, StartListOnScreenAlwaysUpdatesTheGroup) {
+  TestForm t;
+  Form1& form = t.Load();
+  FillNumberedResults(form, 5);
+  form.RankMode = form.ProfileMode = form.ScoreMode = 1;
+  form.Combo1.SetText("Team");
+  form.Text_Athlete.SetText("1");
+  form.Command_Enter_Click();
+  EXPECT_EQ(form.GroupFileName, "Team.txt");
+  EXPECT_EQ(form.ViewMode, 0);       // nothing ranked
+  EXPECT_EQ(form.ResultCount, 5);    // no score entered
+  EXPECT_TRUE(t.dialogs.questions.empty());
+  EXPECT_TRUE(t.dialogs.messages.empty());
+}
+
+TEST(EnterCommand, GroupUpdateOverAResultsHistoryAsksFirst) {
+  for (bool ok : {false, true}) {
+    TestForm t;
+    Form1& form = t.Load();
+    form.StartListShown = 0;
+    form.Combo1.SetText("Team");
+    t.dialogs.answers = {ok};
+    form.Command_Enter_Click();
+    EXPECT_EQ(t.dialogs.questions, std::vector<std::string>{"Are You Sure About Updating Data"});
+    EXPECT_EQ(form.GroupFileName, "Team.txt");  // set before the question either way
+    EXPECT_EQ(form.StartListShown, ok ? 1 : 0);
+    EXPECT_EQ(form.Combo1.Text(), ok ? "Team.txt" : "Team");
+  }
+}
+
+TEST(EnterCommand, RankAndProfileBounds) {
+  struct Case {
+    int rankMode, profileMode;
+    const char* typed;
+    bool shown;
+    int firstAthlete;  // of the working copy when shown
+  } cases[] = {
+      {1, 0, "10", false, 0}, {1, 0, "9", true, 9},   {1, 0, "abc", true, 10}, {1, 0, "-1", true, 0},
+      {1, 0, "", false, 0},   {0, 1, "199", true, 199}, {0, 1, "200", false, 0}, {0, 1, "9", true, 9},
+      {1, 1, "9", true, 9},  // rank is tested first
+  };
+  for (const auto& c : cases) {
+    TestForm t;
+    Form1& form = t.form();
+    FillNumberedResults(form, 12);  // row r: athlete r, test r % 10
+    form.ResultKeys(1, 12) = 199;
+    form.StartListShown = 0;
+    form.RankMode = c.rankMode;
+    form.ProfileMode = c.profileMode;
+    form.ScoreMode = c.profileMode;  // profile entry keeps score mode on as well
+    form.Combo2.SetText("");
+    form.Text_Athlete.SetText(c.typed);
+    form.Command_Enter_Click();
+    EXPECT_EQ(form.ViewMode, c.shown ? 1 : 0) << c.typed;
+    if (c.shown) {
+      EXPECT_EQ(form.RankKeys(1, 1), c.firstAthlete) << c.typed;
+    }
+    EXPECT_EQ(form.ResultCount, 12) << c.typed;
+    EXPECT_TRUE(t.dialogs.messages.empty()) << c.typed;
+  }
+}
+
+}  // namespace
+}  // namespace rc::test
