@@ -7,6 +7,7 @@
 
 #include "shell/Form1.h"
 #include "support/Canvas.h"
+#include "support/TestForm.h"
 
 namespace rc::test {
 
@@ -22,6 +23,14 @@ inline void FillResultRows(Form1& form, int count) {
     form.ResultTimes(0, r) = r * 1000 + 1;
   }
   form.ResultCount = count;
+}
+
+// Starts the program, loads rows 1..count and shows them with Test Zozezov.
+inline Form1& LoadWithResults(TestForm& t, int count) {
+  Form1& form = t.Load();
+  FillResultRows(form, count);
+  form.Command_TestZozezov_Click();
+  return form;
 }
 
 // The SEQ texts found in column 1 of the canvas lines from `firstLine` on, in

@@ -52,9 +52,7 @@ TEST(ResultTable, VisibleRangeAndScrollBar) {
 
 TEST(ResultTable, ShrinkingTableDrawsItsNewLastPage) {
   TestForm t;
-  Form1& form = t.Load();
-  FillResultRows(form, 60);
-  form.Command_TestZozezov_Click();
+  Form1& form = LoadWithResults(t, 60);
   form.CopyZozezovToRankTables();
   form.RankCount = 60;
   form.ViewMode = 1;

@@ -85,9 +85,7 @@ TEST(StartList, EveryRedrawReadsTheTablesAndTheDate) {
 
 TEST(StartList, EndsRankAndScoreEntryButNotProfile) {
   TestForm t;
-  Form1& form = t.Load();
-  FillResultRows(form, 3);
-  form.Command_TestZozezov_Click();
+  Form1& form = LoadWithResults(t, 3);
   form.Command_SortRank_Click();
   ASSERT_EQ(form.RankMode, 1);
   form.Command_StartList_Click();
