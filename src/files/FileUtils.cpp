@@ -2,7 +2,6 @@
 #include "files/FileUtils.h"
 
 #include "files/FileIO.h"
-
 #include "files/StoredText.h"
 #include "shell/Folders.h"
 #include "shell/Form1.h"
