@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/AthleteBoxes.h"
 #include "support/Canvas.h"
 #include "support/ResultRows.h"
 #include "support/TestForm.h"
@@ -51,7 +52,9 @@ TEST(Instructions, SecondPressPutsTheScreenBack) {
     auto before = CanvasLines(form.Picture1, t.metrics);
 
     form.Command_Instructions_Click();
-    form.Command_Instructions_Click();
+    TypeIntoAthleteBoxes(form);
+    form.Command_Instructions_Click();  // empties the boxes on the way out too
+    EXPECT_EQ(AthleteBoxTexts(form), kEmptyBoxes);
     EXPECT_EQ(form.InstructionsShown, 0);
     EXPECT_EQ(form.Command_Instructions.BackColour(), Colour::ButtonFace());
     EXPECT_EQ(form.ScoreMode + form.RankMode + form.ProfileMode + form.ViewMode, 0);
@@ -68,8 +71,10 @@ TEST(Instructions, FirstPressEndsEveryMode) {
   form.ViewMode = 1;
   form.ScoreMode = form.ProfileMode = 1;
   for (Control* button : {&form.SortData, &form.Command_Score}) button->SetBackColour(ActiveButtonColour);
+  TypeIntoAthleteBoxes(form);
 
   form.Command_Instructions_Click();
+  EXPECT_EQ(AthleteBoxTexts(form), kEmptyBoxes);
   EXPECT_EQ(form.ScoreMode + form.RankMode + form.ProfileMode + form.ViewMode, 0);
   for (Control* button : {&form.SortData, &form.Command_Score, &form.Command_SortRank}) {
     EXPECT_EQ(button->BackColour(), Colour::ButtonFace()) << button->Name();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/AthleteBoxes.h"
 #include "support/Canvas.h"
 #include "support/ResultRows.h"
 #include "support/TestForm.h"
@@ -22,6 +23,7 @@ Form1& ResultsWithEveryMarkLit(TestForm& t) {
   form.SortData.SetBackColour(ActiveButtonColour);
   form.InstructionsShown = 1;
   form.Command_Instructions.SetBackColour(ActiveButtonColour);
+  TypeIntoAthleteBoxes(form);
   return form;
 }
 
@@ -34,6 +36,7 @@ TEST(SortByRank, OverTheStartListOnlyClearsMarks) {
   Form1& form = ResultsWithEveryMarkLit(t);
   form.StartListShown = 1;
   form.Command_SortRank_Click();
+  EXPECT_EQ(AthleteBoxTexts(form), kTypedBoxes);
   EXPECT_EQ(form.RankMode, 0);
   EXPECT_EQ(form.ScoreMode, 0);
   EXPECT_EQ(form.InstructionsShown, 0);
@@ -48,6 +51,7 @@ TEST(SortByRank, SwitchesOnWithoutRedrawingAndOffWithTheCompleteResults) {
   auto drawn = CanvasLines(form.Picture1, t.metrics);
 
   form.Command_SortRank_Click();  // also ends score entry
+  EXPECT_EQ(AthleteBoxTexts(form), kEmptyBoxes);
   EXPECT_EQ(form.RankMode, 1);
   EXPECT_EQ(form.ScoreMode, 0);
   EXPECT_EQ(form.Command_SortRank.BackColour(), ActiveButtonColour);
@@ -58,7 +62,9 @@ TEST(SortByRank, SwitchesOnWithoutRedrawingAndOffWithTheCompleteResults) {
   form.RankCount = 2;  // Enter ranked a test
   form.ViewMode = 1;
   form.DrawResultTable();
+  TypeIntoAthleteBoxes(form);
   form.Command_SortRank_Click();
+  EXPECT_EQ(AthleteBoxTexts(form), kEmptyBoxes);
   EXPECT_EQ(form.RankMode, 0);
   EXPECT_EQ(form.Command_SortRank.BackColour(), Colour::ButtonFace());
   EXPECT_EQ(Captions(form), kNormalCaptions);
@@ -74,7 +80,9 @@ TEST(AthleteProfile, EveryClickSwitchesProfileEntryOn) {
   Form1& form = ResultsWithEveryMarkLit(t);
   form.Command_SortRank_Click();
   for (int click = 1; click <= 2; ++click) {
+    TypeIntoAthleteBoxes(form);
     form.SortData_Click();
+    EXPECT_EQ(AthleteBoxTexts(form), kEmptyBoxes) << click;
     EXPECT_EQ(form.ProfileMode, 1) << click;
     EXPECT_EQ(form.ScoreMode, 1) << click;
     EXPECT_EQ(form.RankMode, 0) << click;
@@ -95,6 +103,7 @@ TEST(AthleteProfile, OverTheStartListOnlyClearsMarks) {
   form.Command_SortRank.SetBackColour(ActiveButtonColour);
   form.StartListShown = 1;
   form.SortData_Click();
+  EXPECT_EQ(AthleteBoxTexts(form), kTypedBoxes);
   EXPECT_EQ(form.ProfileMode + form.ScoreMode + form.RankMode, 0);
   EXPECT_EQ(form.InstructionsShown, 0);
   ExpectUnpainted({&form.Command_Score, &form.Command_SortRank, &form.Command_Instructions});

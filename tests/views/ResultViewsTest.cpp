@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/AthleteBoxes.h"
 #include "support/Canvas.h"
 #include "support/ResultRows.h"
 #include "support/TestForm.h"
@@ -90,8 +91,10 @@ TEST(TestZozezov, EndsEveryEntryMode) {
     } else {
       form.SortData_Click();
     }
+    TypeIntoAthleteBoxes(form);
 
     form.Command_TestZozezov_Click();
+    EXPECT_EQ(AthleteBoxTexts(form), kEmptyBoxes);
     EXPECT_EQ(form.ScoreMode + form.RankMode + form.ProfileMode, 0);
     for (Control* button : {&form.SortData, &form.Command_Score, &form.Command_SortRank}) {
       EXPECT_EQ(button->BackColour(), Colour::ButtonFace()) << button->Name();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/AthleteBoxes.h"
 #include "support/Canvas.h"
 #include "support/ResultRows.h"
 #include "support/TestForm.h"
@@ -88,7 +89,9 @@ TEST(StartList, EndsRankAndScoreEntryButNotProfile) {
   Form1& form = LoadWithResults(t, 3);
   form.Command_SortRank_Click();
   ASSERT_EQ(form.RankMode, 1);
+  TypeIntoAthleteBoxes(form);
   form.Command_StartList_Click();
+  EXPECT_EQ(AthleteBoxTexts(form), kEmptyBoxes);
   EXPECT_EQ(form.RankMode, 0);
   EXPECT_EQ(form.Command_SortRank.BackColour(), Colour::ButtonFace());
   EXPECT_EQ(form.Label_Athlete.Text(), "Athlete #");
@@ -98,7 +101,9 @@ TEST(StartList, EndsRankAndScoreEntryButNotProfile) {
 
   form.Command_TestZozezov_Click();
   form.SortData_Click();  // profile entry rides on score mode
+  TypeIntoAthleteBoxes(form);
   form.Command_StartList_Click();
+  EXPECT_EQ(AthleteBoxTexts(form), kEmptyBoxes);
   EXPECT_EQ(form.ScoreMode, 0);
   EXPECT_EQ(form.ProfileMode, 1);
   EXPECT_EQ(form.Label_Name.Text(), "Name");
