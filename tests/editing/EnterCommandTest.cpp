@@ -3,6 +3,9 @@
 #include "editing/Messages.h"
 #include "editing/ResultFixture.h"
 #include "files/FileUtils.h"
+#include "shell/Folders.h"
+#include "support/AthleteBoxes.h"
+#include "support/Canvas.h"
 #include "support/TestForm.h"
 
 namespace rc::test {
@@ -45,9 +48,36 @@ TEST(EnterCommand, GroupFileNames) {
       EXPECT_EQ(form.GroupFileName, c.fileName) << c.typed;
       EXPECT_EQ(form.Combo1.Text(), c.fileName) << c.typed;
       EXPECT_EQ(form.StartListShown, 1);
+      EXPECT_TRUE(IsFile(JoinPath(form.UserDataPath, c.fileName))) << c.typed;
     }
     EXPECT_TRUE(t.dialogs.questions.empty()) << c.typed;
   }
+}
+
+// Typing two athletes and the test names, Enter after each, stores the group file.
+TEST(EnterCommand, GroupUpdateStoresTheTypedAthletes) {
+  TestForm t;
+  Form1& form = t.Load();
+  form.Combo1.SetText("Sprinters");
+  form.Text_Event0.SetText("40 m dash");
+  form.Text_Event1.SetText("Shuttle");
+  const std::vector<std::string> athletes[] = {{"7", "Kim Doe", "15", "", "50", ""},
+                                               {"3", "Lee Ray", "14", "160", "48", ""}};
+  for (const auto& typed : athletes) {
+    for (size_t i = 0; i < 6; ++i) AthleteBoxList(form)[i]->SetTextFromView(typed[i]);
+    form.Command_Enter_Click();
+    EXPECT_EQ(AthleteBoxTexts(form), kEmptyBoxes);
+  }
+  EXPECT_EQ(ReadBytes(std::filesystem::path(form.UserDataPath) / "Sprinters.txt"),
+            ReadBytes(std::filesystem::path(RC_FIXTURES_DIR) / "files" / "Sprinters.txt"));
+  EXPECT_EQ(form.GroupFileName, "Sprinters.txt");
+  EXPECT_EQ(form.Combo1.Text(), "Sprinters.txt");
+  EXPECT_EQ(form.AthleteTable[3][1], "Lee Ray");
+  std::string screen;
+  for (const std::string& line : CanvasLines(form.Picture1, t.metrics)) screen += line + "\n";
+  EXPECT_NE(screen.find("Kim Doe"), std::string::npos);
+  EXPECT_NE(screen.find("Shuttle"), std::string::npos);
+  EXPECT_TRUE(t.dialogs.messages.empty());
 }
 
 TEST(EnterCommand, StartListOnScreenAlwaysUpdatesTheGroup) {
@@ -77,6 +107,7 @@ TEST(EnterCommand, GroupUpdateOverAResultsHistoryAsksFirst) {
     EXPECT_EQ(form.GroupFileName, "Team.txt");  // set before the question either way
     EXPECT_EQ(form.StartListShown, ok ? 1 : 0);
     EXPECT_EQ(form.Combo1.Text(), ok ? "Team.txt" : "Team");
+    EXPECT_EQ(IsFile(JoinPath(form.UserDataPath, "Team.txt")), ok);
   }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "editing/ResultFixture.h"
+#include "support/ResultRows.h"
 #include "support/TestForm.h"
 
 namespace rc::test {
@@ -34,6 +35,8 @@ TEST(Profile, AthleteRowsInResultsOrderUnchanged) {
   for (int r = 4; r <= kMaxResultRows; ++r) EXPECT_TRUE(RankRowIsZero(form, r)) << r;
 }
 
+std::string NumberText(const char* typed) { return std::to_string(static_cast<int>(NumericValue(typed))); }
+
 TEST(Profile, TypedNumbers) {
   struct Case {
     const char* typed;
@@ -48,6 +51,9 @@ TEST(Profile, TypedNumbers) {
     form.Text_Athlete.SetText(c.typed);
     form.ShowProfile();
     EXPECT_EQ(form.ViewMode, 1) << c.typed;
+    // one drawn line per row; the all-zero line shows athlete 0 and no SEQ
+    EXPECT_EQ(TextAt(form.Picture1, t.metrics, 4, 7), c.rows == 0 ? "0" : NumberText(c.typed)) << c.typed;
+    EXPECT_FALSE(TextAt(form.Picture1, t.metrics, 4 + std::max(c.rows, 1), 7)) << c.typed;
     EXPECT_EQ(form.RankCount, c.rows == 0 ? 1 : c.rows) << c.typed;
     if (c.rows == 0) {
       EXPECT_TRUE(RankRowIsZero(form, 1)) << c.typed;

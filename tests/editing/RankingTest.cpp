@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "editing/ResultFixture.h"
+#include "support/ResultRows.h"
 #include "support/TestForm.h"
 
 namespace rc::test {
@@ -101,6 +102,7 @@ TEST(Ranking, RankTestShowsTheWorkingCopy) {
   EXPECT_EQ(RankedAthletes(form), (Athletes{2, 1}));
   EXPECT_EQ(form.ResultCount, 3);  // the results table is untouched
   EXPECT_EQ(form.ResultKeys(1, 1), 1);
+  EXPECT_EQ(SeqColumn(form.Picture1, t.metrics), (std::vector<std::string>{"2", "1"}));
 }
 
 }  // namespace

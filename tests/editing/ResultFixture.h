@@ -2,6 +2,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "shell/Form1.h"
@@ -62,6 +63,20 @@ inline bool RankRowIsZero(const Form1& form, int row) {
   for (int j = 0; j <= 8; ++j)
     if (form.RankTimes(j, row) != 0) return false;
   return true;
+}
+
+// The lines after "START" of a stored file, without their CR LF.
+inline std::vector<std::string> StoredRowLines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  size_t at = bytes.find("\r\nSTART\r\n");
+  if (at == std::string::npos) return lines;
+  for (at += 9; at < bytes.size();) {
+    size_t end = bytes.find("\r\n", at);
+    if (end == std::string::npos) end = bytes.size();
+    lines.push_back(bytes.substr(at, end - at));
+    at = end + 2;
+  }
+  return lines;
 }
 
 }  // namespace rc::test

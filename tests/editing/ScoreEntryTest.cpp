@@ -14,6 +14,8 @@ struct ScoreForm {
   Form1& form = t.Load();
   explicit ScoreForm(int rows = 2) {
     FillNumberedResults(form, rows);
+    form.GroupFileName = "Team.txt";
+    form.Combo1.SetText("Team.txt");
     form.StartListShown = 0;
     form.Combo2.SetText("Team_01-15-2024_10_05_AM_.txt");
     form.Command_Score_Click();
@@ -30,7 +32,10 @@ TEST(ScoreEntry, AppendsAnAmountRowAndKeepsTheTestId) {
   ScoreForm s(2);
   Form1& form = s.form;
   form.ResultKeys(0, 3) = 41;  // a leftover sequence number stays
+  form.ResultKeys(2, 2) = 12;
   form.ResultTimes(4, 3) = 999;
+  form.Text_Event3.SetText("Sit-ups");
+  form.Combo1.SetText("typed over");
   s.Enter("12", "35", "3");
   ASSERT_EQ(form.ResultCount, 3);
   const int keys[] = {41, 12, form.ResultKeys(2, 2), 1, 3, 8};
@@ -43,7 +48,21 @@ TEST(ScoreEntry, AppendsAnAmountRowAndKeepsTheTestId) {
   EXPECT_EQ(form.Combo2.Text(), "Team_01-15-2024_10_05_AM_.txt");
   EXPECT_EQ(form.SavedHistoryText, "Team_01-15-2024_10_05_AM_.txt");
   EXPECT_EQ(form.HistoryFilePath, form.TimerDataPath + "/Team_01-15-2024_10_05_AM_.txt");
+  EXPECT_EQ(form.Combo1.Text(), "Team.txt");
   EXPECT_TRUE(s.t.dialogs.messages.empty());
+
+  // Both files are stored at once: the group with its test names, the results with the new row.
+  std::string group = ReadBytes(std::filesystem::path(form.UserDataPath) / "Team.txt");
+  EXPECT_NE(group.find("\r\nSTART\r\n\r\n\r\n\r\nSit-ups\r\n"), std::string::npos);
+  const std::string header =
+      "         \r\nTamsel Timing  RI Vevadid Edarod\r\nLanguage\r\n"
+      "Group  =  Team_01-15-2024_10_05_AM_.txt\r\nDate  =  01-15-2024\r\n"
+      "         \r\n         \r\n         \r\nSTART\r\n";
+  const std::string noSplits = " ,  ,  ,  ,  ,  ,  ,  , \r\n";
+  EXPECT_EQ(ReadBytes(form.HistoryFilePath),
+            header + " 1  ,  1  ,  0  ,  0  ,  1  ,  1  , 1.000 , " + noSplits +
+                " 2  ,  2  ,  12  ,  0  ,  2  ,  1  , 2.000 , " + noSplits +
+                " 41  ,  12  ,  12  ,  1  ,  3  ,  8  , 35 , " + noSplits);
 }
 
 TEST(ScoreEntry, TypedNumbersRoundHalfToEven) {

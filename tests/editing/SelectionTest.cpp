@@ -5,6 +5,8 @@
 #include "editing/Messages.h"
 #include "editing/ResultFixture.h"
 #include "files/FileUtils.h"
+#include "support/AthleteBoxes.h"
+#include "support/Canvas.h"
 #include "support/TestForm.h"
 
 namespace rc::test {
@@ -42,7 +44,8 @@ TEST(Selection, ClickOnTheResultsScreenPicksAndMarksTheRow) {
   ShowResults(form, 60, 20);
   form.Picture1_MouseDown(1, 0, 300, ClickY(6, 20));
   EXPECT_EQ(form.SelectedRow, 22);
-  EXPECT_EQ(NumericValue(form.Text_Athlete.Text()), 22);
+  EXPECT_EQ(form.Text_Athlete.Text(), "22");
+  EXPECT_EQ(form.Text_Name.Text(), "Name 22");
   auto boxes = Boxes(form);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].x, 0);
@@ -50,6 +53,13 @@ TEST(Selection, ClickOnTheResultsScreenPicksAndMarksTheRow) {
   EXPECT_EQ(boxes[0].width, 600);
   EXPECT_EQ(boxes[0].height, kLine);
   EXPECT_TRUE(boxes[0].filled);
+
+  // The redraw before the next pick takes the old mark away.
+  form.Picture1_MouseDown(2, 1, 0, ClickY(8));
+  EXPECT_EQ(form.SelectedRow, 24);
+  boxes = Boxes(form);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].y, 8 * kLine);
 }
 
 TEST(Selection, LineBandAndHalvesToEven) {
@@ -77,7 +87,8 @@ TEST(Selection, RowsPastTheTableSelectNothing) {
   TestForm t;
   Form1& form = t.form();
   ShowResults(form, 199, 169);
-  form.SelectedRow = 5;
+  form.Picture1_MouseDown(1, 0, 0, ClickY(34));
+  EXPECT_EQ(form.SelectedRow, 199);
   form.Picture1_MouseDown(1, 0, 0, ClickY(36));  // row 201
   EXPECT_EQ(form.SelectedRow, 0);
   EXPECT_TRUE(Boxes(form).empty());
@@ -161,6 +172,11 @@ TEST(Selection, DeletingResultRowFiveOfForty) {
   EXPECT_EQ(form.Combo2.Text(), "Team_01-15-2024_10_05_AM_.txt");
   EXPECT_EQ(form.SavedHistoryText, "Team_01-15-2024_10_05_AM_.txt");
   EXPECT_EQ(form.HistoryFilePath, form.TimerDataPath + "/Team_01-15-2024_10_05_AM_.txt");
+  auto stored = StoredRowLines(ReadBytes(form.HistoryFilePath));
+  ASSERT_EQ(stored.size(), 39u);
+  EXPECT_EQ(stored[3].substr(0, 12), " 4  ,  4  , ");
+  EXPECT_EQ(stored[4].substr(0, 12), " 6  ,  6  , ");
+  EXPECT_EQ(stored[38].substr(0, 14), " 40  ,  40  , ");
 
   // The pick stays, so a second Delete removes the row that moved up.
   form.Picture1_KeyUp(kKeyDelete, 0);
@@ -203,7 +219,7 @@ TEST(Selection, DeleteThatChangesNothing) {
 
 TEST(Selection, DeletingAnAthleteOnTheStartList) {
   TestForm t;
-  Form1& form = t.form();
+  Form1& form = t.Load();
   form.AthleteTable[12] = {"12", "Lee Ray", "14", "160", "48", "x", "kept"};
   form.AthleteTable[13] = {"13", "Kim Doe", "", "", "", "", ""};
   form.Text_Athlete.SetText("12");
@@ -212,6 +228,12 @@ TEST(Selection, DeletingAnAthleteOnTheStartList) {
   EXPECT_EQ(t.dialogs.questions, std::vector<std::string>{kDeleteAthleteQuestion});
   EXPECT_EQ(form.AthleteTable[12], (AthleteRow{"", "", "", "", "", "", "kept"}));
   EXPECT_EQ(form.AthleteTable[13][1], "Kim Doe");
+  EXPECT_EQ(AthleteBoxTexts(form), kEmptyBoxes);
+  std::string screen;
+  for (const std::string& line : CanvasLines(form.Picture1, t.metrics)) screen += line + "\n";
+  EXPECT_EQ(screen.find("Lee Ray"), std::string::npos);
+  EXPECT_NE(screen.find("Kim Doe"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::is_empty(form.UserDataPath));  // stored by the next Enter
 }
 
 TEST(Selection, DeleteAthleteNamesOnlyListedRows) {
