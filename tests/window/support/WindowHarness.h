@@ -3,7 +3,8 @@
 // is compiled with these files; the driver of tools/screenshot uses them too.
 //
 //   WindowHarness w;                         // a fresh temporary program folder, no timer attached
-//   WriteBytes(w.Folder() / "UserData" / "Team.txt", bytes);   // files before the start, if any
+//   std::filesystem::create_directory(w.Folder() / "UserData");  // files before the start, if any
+//   WriteBytes(w.Folder() / "UserData" / "Team.txt", bytes);
 //   w.Start();                               // Form_Load, the window shown and active, Timer1 running
 //   w.Type("Text_Athlete", "12");            // focus and key presses into a text or combo box
 //   w.Click("Command_Enter");                // a mouse click on a button
