@@ -1,5 +1,6 @@
 #include "qt/CanvasFont.h"
 
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QString>
 #include <algorithm>
@@ -20,8 +21,17 @@ constexpr int kLongLineColumns = 110;  // the longest instruction line has 109 c
 constexpr int kPageLines = 37;       // the start list's page
 constexpr int kSmallestPixels = 6;
 
+// A narrow fixed-pitch face lets 120 columns fit at a readable glyph size;
+// DejaVu Sans Mono (wider, so smaller) stands in where it is missing.
+const QString& CanvasFamily() {
+  static const QString family = QFontDatabase::hasFamily(QStringLiteral("Inconsolata"))
+                                    ? QStringLiteral("Inconsolata")
+                                    : QStringLiteral("DejaVu Sans Mono");
+  return family;
+}
+
 QFont FontAtPixels(int pixels) {
-  QFont font(QStringLiteral("DejaVu Sans Mono"));
+  QFont font(CanvasFamily());
   font.setStyleHint(QFont::Monospace);
   font.setFixedPitch(true);
   font.setPixelSize(pixels);

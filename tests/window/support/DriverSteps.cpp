@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QKeySequence>
+#include <QScrollBar>
 #include <QTest>
 #include <sstream>
 
@@ -55,6 +56,12 @@ std::string RunStep(WindowHarness& window, const std::string& step) {
     double x = 0, y = 0;
     if (!(in >> x >> y)) return "canvas needs X and Y in twips";
     window.ClickCanvas(x, y);
+  } else if (verb == "scroll") {
+    int value = 0;
+    if (!(in >> value)) return "scroll needs a position";
+    auto* bar = window.As<QScrollBar>("VScroll1");
+    if (!bar) return "no scroll bar";
+    bar->setValue(value);  // as the user drags it
   } else if (verb == "tick") {
     int count = 1;
     in >> count;

@@ -5,6 +5,7 @@
 //   choose NAME ITEM        picks the list entry ITEM, or #N for the entry at index N
 //   key NAME [MOD+]KEY      press and release, e.g. "key Picture1 Delete", "key Combo1 Shift+Delete"
 //   canvas X Y              mouse-down on Picture1 at X, Y twips
+//   scroll N                move VScroll1 to position N, as the user drags it
 //   tick [N]                N ticks of Timer1 (1 without N)
 //   answer ok|cancel        the answer to the next question
 //   wait MS                 lets the window run for MS milliseconds
