@@ -10,7 +10,7 @@
 
 namespace rc::test {
 
-struct ResultRowSpec {
+struct ResultRowData {
   int athlete = 0;
   int testId = 0;
   int kind = 1;
@@ -19,19 +19,19 @@ struct ResultRowSpec {
 };
 
 // Rows 1..n of the results table, sequence numbers 1..n, carried byte 10 + row.
-inline void FillResults(Form1& form, std::initializer_list<ResultRowSpec> rows) {
+inline void FillResults(Form1& form, std::initializer_list<ResultRowData> rows) {
   int r = 0;
-  for (const ResultRowSpec& spec : rows) {
+  for (const ResultRowData& given : rows) {
     ++r;
     form.ResultKeys(0, r) = static_cast<int16_t>(r);
-    form.ResultKeys(1, r) = static_cast<int16_t>(spec.athlete);
+    form.ResultKeys(1, r) = static_cast<int16_t>(given.athlete);
     form.ResultKeys(2, r) = static_cast<int16_t>(10 + r);
-    form.ResultKeys(3, r) = static_cast<int16_t>(spec.splits.size());
-    form.ResultKeys(4, r) = static_cast<int16_t>(spec.testId);
-    form.ResultKeys(5, r) = static_cast<int16_t>(spec.kind);
-    form.ResultTimes(0, r) = spec.finish;
+    form.ResultKeys(3, r) = static_cast<int16_t>(given.splits.size());
+    form.ResultKeys(4, r) = static_cast<int16_t>(given.testId);
+    form.ResultKeys(5, r) = static_cast<int16_t>(given.kind);
+    form.ResultTimes(0, r) = given.finish;
     int j = 1;
-    for (int32_t split : spec.splits) form.ResultTimes(j++, r) = split;
+    for (int32_t split : given.splits) form.ResultTimes(j++, r) = split;
   }
   form.ResultCount = r;
   form.RankCount = r;
