@@ -7,7 +7,7 @@ namespace rc {
 std::string Form1::DatedFileStem(const LocalDateTime& when) const {
   std::string group = GroupFileName.size() >= 4 ? GroupFileName.substr(0, GroupFileName.size() - 4) : "";
   if (group.empty()) group = "NoGroup";
-  char hour[8], minutes[8];
+  char hour[16], minutes[16];
   const char* suffix = "AM";
   if (when.hour > 11) {
     std::snprintf(hour, sizeof hour, "%d", when.hour - 12);
