@@ -138,6 +138,21 @@ TEST(Download, RawCopyThatCannotBeWrittenIsReported) {
             (std::vector<std::string>{"Error Writing File", "Team A_12-05-2026_2_07_PM_.txt Is Updated"}));
 }
 
+TEST(Download, StoredUploadGivesItsRows) {
+  Harness h;
+  h.Receive(ReadBytes(fs::path(RC_FIXTURES_DIR) / "uploads" / "two-athletes.bin"));
+  h.form.ProcessDownload();
+  ASSERT_EQ(h.form.ResultCount, 2);
+  const int16_t keys[2][6] = {{1, 3, 0, 2, 0, 1}, {2, 7, 5, 0, 1, 8}};
+  for (int row = 1; row <= 2; ++row) {
+    for (int c = 0; c < 6; ++c) EXPECT_EQ(h.form.ResultKeys(c, row), keys[row - 1][c]);
+  }
+  EXPECT_EQ(h.form.ResultTimes(0, 1), 6000);  // the finish first, then the split
+  EXPECT_EQ(h.form.ResultTimes(1, 1), 3000);
+  EXPECT_EQ(h.form.ResultTimes(2, 1), 0);
+  EXPECT_EQ(h.form.ResultTimes(0, 2), 17);
+}
+
 TEST(MakeHistoryFileName, GroupDateAndTwelveHourTime) {
   struct Case {
     int hour, minute, second;
