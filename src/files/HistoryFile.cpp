@@ -1,9 +1,67 @@
-// Placeholder: replaced when this subsystem lands.
+// Storing and loading the results table as a results-history file.
+#include <algorithm>
+
+#include "files/FileUtils.h"
+#include "files/HistoryFormat.h"
+#include "shell/Folders.h"
 #include "shell/Form1.h"
 
 namespace rc {
+namespace {
 
-void Form1::WriteHistoryFile() {}
-void Form1::ReadHistoryFile() {}
+// The bare name of a path inside folder; empty when the path lies anywhere
+// else or its name could reach outside the folder.
+std::string NameInFolder(const std::string& path, const std::string& folder) {
+  size_t slash = path.rfind('/');
+  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  if (!IsSafeFileName(name) || JoinPath(folder, name) != path) return {};
+  return name;
+}
+
+}  // namespace
+
+void Form1::WriteHistoryFile() {
+  // The writer's path is built by its callers from a listed or typed name.
+  std::string name = NameInFolder(HistoryFilePath, TimerDataPath);
+  if (name.empty()) {
+    Message(kInvalidFileNameMessage);
+    return;
+  }
+  if (RankCount > ResultCount) RankCount = ResultCount;
+
+  // Exactly the rows in use: rows above ResultCount hold leftovers of earlier contents.
+  int rowCount = std::clamp(ResultCount, 0, kMaxResultRows);
+  std::vector<HistoryLine> rows(static_cast<size_t>(rowCount));
+  int shownMode = ViewMode;
+  ViewMode = 0;  // the file always holds the results table, whichever table is on screen
+  for (int r = 1; r <= rowCount; ++r) {
+    FormatResultRow(r);
+    HistoryLine& line = rows[static_cast<size_t>(r - 1)];
+    line.keys = RowKeyValues;
+    std::copy_n(RowCells.begin(), line.cells.size(), line.cells.begin());
+  }
+  ViewMode = shownMode;
+
+  if (WriteStoredFile(*this, HistoryFilePath, BuildHistoryFileBytes(name, FormatDate(Now()), rows))) FillHistoryList();
+}
+
+void Form1::ReadHistoryFile() {
+  auto bytes = ReadStoredFile(*this, TimerDataPath, HistoryFileName);
+  if (!bytes) return;
+  HistoryFileContents contents = ParseHistoryFile(*bytes);
+  if (!contents.hasStart) return;
+  int r = 1;
+  for (const HistoryRow& row : contents.rows) {
+    for (int k = 0; k < 6; ++k) ResultKeys(k, r) = row.keys[static_cast<size_t>(k)];
+    for (int k = 0; k < 9; ++k) ResultTimes(k, r) = row.values[static_cast<size_t>(k)];
+    ++r;
+  }
+  if (contents.readError) {
+    Message("Error Reading File");  // the counts stay as they were
+    return;
+  }
+  ResultCount = r - 1;
+  RankCount = r - 1;
+}
 
 }  // namespace rc

@@ -1,0 +1,53 @@
+#include "files/GroupFormat.h"
+
+#include <algorithm>
+
+#include "files/StoredText.h"
+#include "shell/Numbers.h"
+
+namespace rc {
+
+std::string BuildGroupFileBytes(const std::string& groupFileName, const std::string& date,
+                                const std::array<std::string, kTestCount>& testNames,
+                                const AthleteTableType& athletes) {
+  std::string text = StoredFileHeader(groupFileName, date);
+  for (const std::string& name : testNames) text += name + kLineEnd;
+  text += groupFileName + kLineEnd;
+  for (const AthleteRow& row : athletes) {
+    if (row[0].empty() || !(NumericValue(row[0]) < kAthleteRows)) continue;
+    for (int field = 0; field <= 5; ++field) text += row[static_cast<size_t>(field)] + kFieldEnd;
+    text += kLineEnd;
+  }
+  return text;
+}
+
+GroupFileContents ParseGroupFile(std::string_view bytes) {
+  GroupFileContents contents;
+  auto found = LinesAfterStart(bytes);
+  if (!found) return contents;
+  contents.hasStart = true;
+  const std::vector<std::string>& lines = *found;
+
+  // Ten test names, then the group's name again, which nothing reads.
+  size_t names = std::min(lines.size(), static_cast<size_t>(kTestCount));
+  contents.testNames.assign(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(names));
+  if (lines.size() < kTestCount + 1) {
+    contents.readError = true;
+    return contents;
+  }
+  for (size_t next = kTestCount + 1; next < lines.size(); ++next) {
+    auto fields = SplitFields(lines[next]);
+    double row = RoundHalfEven(NumericValue(fields[0]));
+    if (row < 0) {
+      contents.readError = true;
+      return contents;
+    }
+    if (!(row < kAthleteRows)) continue;
+    GroupFileContents::Athlete athlete{static_cast<int>(row), {}};
+    for (size_t field = 0; field < 6; ++field) athlete.fields[field] = std::move(fields[field]);
+    contents.athletes.push_back(std::move(athlete));
+  }
+  return contents;
+}
+
+}  // namespace rc

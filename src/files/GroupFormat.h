@@ -1,0 +1,33 @@
+// The group start-list file as bytes: built from the start list, and parsed
+// back into what a read loads, in the order it loads it.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shell/Tables.h"
+
+namespace rc {
+
+std::string BuildGroupFileBytes(const std::string& groupFileName, const std::string& date,
+                                const std::array<std::string, kTestCount>& testNames,
+                                const AthleteTableType& athletes);
+
+struct GroupFileContents {
+  struct Athlete {
+    int row = 0;                        // 0..199
+    std::array<std::string, 6> fields;  // athlete fields 0..5, trimmed
+  };
+  bool hasStart = false;               // false: the file holds no "START" line
+  std::vector<std::string> testNames;  // the names read, at most ten
+  std::vector<Athlete> athletes;       // in file order; a later line for a row overwrites an earlier one
+  // The file ended inside the test names or before the group line, or an
+  // athlete number was negative: whatever was read up to there is above.
+  bool readError = false;
+};
+
+GroupFileContents ParseGroupFile(std::string_view bytes);
+
+}  // namespace rc
