@@ -138,8 +138,11 @@ TEST(Download, RawCopyThatCannotBeWrittenIsReported) {
             (std::vector<std::string>{"Error Writing File", "Team A_12-05-2026_2_07_PM_.txt Is Updated"}));
 }
 
-TEST(Download, StoredUploadGivesItsRows) {
+TEST(Download, StoredUploadBecomesItsResultsHistory) {
   Harness h;
+  h.clock.now = {2024, 1, 15, 10, 5, 0};
+  h.ChooseGroup("Sprinters");
+  h.form.DownloadPending = 101;
   h.Receive(ReadBytes(fs::path(RC_FIXTURES_DIR) / "uploads" / "two-athletes.bin"));
   h.form.ProcessDownload();
   ASSERT_EQ(h.form.ResultCount, 2);
@@ -151,6 +154,14 @@ TEST(Download, StoredUploadGivesItsRows) {
   EXPECT_EQ(h.form.ResultTimes(1, 1), 3000);
   EXPECT_EQ(h.form.ResultTimes(2, 1), 0);
   EXPECT_EQ(h.form.ResultTimes(0, 2), 17);
+  const std::string blanks = "         \r\n";
+  EXPECT_EQ(ReadBytes(h.folder.Path() / "TimerData" / "Sprinters_01-15-2024_10_05_AM_.txt"),
+            blanks + "Tamsel Timing  RI Vevadid Edarod\r\nLanguage\r\n"
+                     "Group  =  Sprinters_01-15-2024_10_05_AM_.txt\r\nDate  =  01-15-2024\r\n" +
+                blanks + blanks + blanks +
+                "START\r\n"
+                " 1  ,  3  ,  0  ,  2  ,  0  ,  1  , 6.000 , 3.000 ,  ,  ,  ,  ,  ,  ,  , \r\n"
+                " 2  ,  7  ,  5  ,  0  ,  1  ,  8  , 17 ,  ,  ,  ,  ,  ,  ,  ,  , \r\n");
 }
 
 TEST(MakeHistoryFileName, GroupDateAndTwelveHourTime) {
