@@ -67,6 +67,7 @@ TEST(Download, RequestedUploadIsStoredUnderTheGroupsNewName) {
   EXPECT_EQ(h.form.HistoryFileName, name);
   EXPECT_EQ(h.form.HistoryFilePath, (h.folder.Path() / "TimerData" / name).string());
   EXPECT_EQ(h.form.Combo2.Text(), name);
+  EXPECT_EQ(h.form.HistoryFiles, std::vector<std::string>{name});  // the raw copies are not listed
   EXPECT_EQ(ReadBytes(h.Raw("Team A_12-05-2026_2_07_PM_.bin")), image);
   EXPECT_EQ(h.form.ResultCount, 7);
   EXPECT_EQ(h.form.StartListShown, 0);
