@@ -15,7 +15,7 @@
 
 namespace rc::test {
 
-struct FakeDeviceSpec {
+struct PresentDevice {
   std::string path;
   uint16_t vendorId = kTimerVendorId;
   uint16_t productId = kTimerProductId;
@@ -38,7 +38,7 @@ class FakeHidPlatform : public HidPlatform {
     std::lock_guard lock(mutex);
     ++enumerations;
     std::vector<HidDeviceInfo> list;
-    for (const auto& spec : devices) list.push_back({spec.path, spec.vendorId, spec.productId});
+    for (const auto& present : devices) list.push_back({present.path, present.vendorId, present.productId});
     return list;
   }
 
@@ -46,7 +46,7 @@ class FakeHidPlatform : public HidPlatform {
 
   // Guarded by mutex whenever a link thread runs.
   std::mutex mutex;
-  std::vector<FakeDeviceSpec> devices;
+  std::vector<PresentDevice> devices;
   std::deque<FakeRead> reads;      // what the next reads return; a time-out when empty
   std::deque<FakeRead> answers;    // join the reads once something has been written
   bool sleepOnTimeOut = false;     // a time-out really waits (for a link thread)
@@ -107,13 +107,13 @@ class FakeHidDevice : public HidDevice {
 
 inline std::unique_ptr<HidDevice> FakeHidPlatform::Open(const std::string& path, HidOpenError* error) {
   std::lock_guard lock(mutex);
-  for (const auto& spec : devices) {
-    if (spec.path != path) continue;
-    if (error) *error = spec.openError;
-    if (spec.openError != HidOpenError::None) return nullptr;
+  for (const auto& present : devices) {
+    if (present.path != path) continue;
+    if (error) *error = present.openError;
+    if (present.openError != HidOpenError::None) return nullptr;
     opened.push_back(path);
     ++openDevices;
-    return std::make_unique<FakeHidDevice>(*this, spec.reportLength);
+    return std::make_unique<FakeHidDevice>(*this, present.reportLength);
   }
   if (error) *error = HidOpenError::Failed;
   return nullptr;

@@ -11,12 +11,12 @@ using std::chrono::milliseconds;
 
 const Report kSettings = {0x00, 0x80, 0x25, 0x00, 0x00, 0x03};
 
-FakeDeviceSpec Timer(const std::string& path) { return {path}; }
+PresentDevice Timer(const std::string& path) { return {path}; }
 
 TEST(Discovery, FirstDeviceWithTheTimersIdsWins) {
   struct Case {
     const char* what;
-    std::vector<FakeDeviceSpec> devices;
+    std::vector<PresentDevice> devices;
     bool found;
     std::vector<std::string> opened;
     std::string caption;
