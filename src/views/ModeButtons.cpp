@@ -1,9 +1,69 @@
-// Placeholder: replaced when this subsystem lands.
-#include "shell/Form1.h"
+// Sort By Rank and Athlete Profile: they only prepare the entry boxes; Enter
+// does the ranking or the profile.
+#include "views/EntryModes.h"
 
 namespace rc {
+namespace {
 
-void Form1::Command_SortRank_Click() {}
-void Form1::SortData_Click() {}
+void ClearEntryCaptions(Form1& form, const char* first) {
+  form.Label_Athlete.SetText(first);
+  for (Control* label : {&form.Label_Name, &form.Label_Age, &form.Label_Height, &form.Label_Weight, &form.Label_Misc}) {
+    label->SetText("");
+  }
+}
+
+}  // namespace
+
+void EndEntryModes(Form1& form) {
+  form.SortData.SetBackColour(Colour::ButtonFace());
+  form.Command_Score.SetBackColour(Colour::ButtonFace());
+  form.Command_SortRank.SetBackColour(Colour::ButtonFace());
+  form.ProfileMode = 0;
+  form.ScoreMode = 0;
+  form.RankMode = 0;
+  form.ClearAthleteBoxes();
+  form.RestoreEntryLabels();
+}
+
+void Form1::Command_SortRank_Click() {
+  SortData.SetBackColour(Colour::ButtonFace());
+  Command_Score.SetBackColour(Colour::ButtonFace());
+  ProfileMode = 0;
+  ScoreMode = 0;
+  InstructionsShown = 0;
+  Command_Instructions.SetBackColour(Colour::ButtonFace());
+  if (StartListShown == 1) return;  // never over the start list
+  ClearAthleteBoxes();
+  if (RankMode == 0) {
+    RankMode = 1;
+    Command_SortRank.SetBackColour(ActiveButtonColour);
+    ClearEntryCaptions(*this, "Test ID #");
+    return;  // the table on screen stays until Enter ranks a test
+  }
+  RankMode = 0;
+  Command_SortRank.SetBackColour(Colour::ButtonFace());
+  RestoreEntryLabels();
+  Combo2.SetText(SavedHistoryText);
+  ShowAllZozezov();
+  UpdateViewButtons();
+  DrawTableHeadings();
+  DrawResultTable();
+}
+
+void Form1::SortData_Click() {
+  Command_Score.SetBackColour(Colour::ButtonFace());
+  Command_SortRank.SetBackColour(Colour::ButtonFace());
+  ScoreMode = 0;
+  RankMode = 0;
+  InstructionsShown = 0;
+  Command_Instructions.SetBackColour(Colour::ButtonFace());
+  if (StartListShown == 1) return;
+  ClearAthleteBoxes();
+  // Score mode rides along so the table keeps its last page and mouse selection is off.
+  ScoreMode = 1;
+  ProfileMode = 1;
+  SortData.SetBackColour(ActiveButtonColour);
+  ClearEntryCaptions(*this, "Athlete #");
+}
 
 }  // namespace rc
