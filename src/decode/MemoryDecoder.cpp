@@ -67,20 +67,26 @@ bool MemoryDecoder::DecodeRecord(DecodedUpload& upload) {
   const int kind = record.keys[5];
   const int p = c + kRecordHeaderBytes;  // the payload
 
+  // The separator search goes on from behind the whole payload: begun
+  // inside it, an amount or value whose last bytes are 254 would join the
+  // separator's bytes into a false one a byte or two early, and the decoding
+  // would end at the misread record that follows.
   int lastRead = p - 1;
   int next = p;
   std::array<int32_t, kMaxSlots> scratch{};
   switch (kind) {
     case kKindByteAmount:
       lastRead = p;
+      next = p + 1;
       break;
     case kKindWordAmount:
       lastRead = p + 1;
+      next = p + 2;
       break;
     case kKindDirectValues: {
       int slots = std::min(count, kMaxSlots - 1);
       lastRead = slots == 0 ? p + 3 : p + 4 * slots + 1;
-      next = p + 4 * std::min(count, kMaxSlots);
+      next = p + 4 * (slots + 1);
       break;
     }
     default:

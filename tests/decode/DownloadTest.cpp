@@ -77,6 +77,30 @@ TEST(Download, RequestedUploadIsStoredUnderTheGroupsNewName) {
   EXPECT_EQ(h.dialogs.seenWhileOpen, (std::vector<std::pair<int, int>>{{0, 0}}));
 }
 
+bool CanvasShows(const PictureBox& canvas, const std::string& text) {
+  for (const CanvasItem& item : canvas.Items()) {
+    if (auto* shown = std::get_if<CanvasText>(&item); shown && shown->text == text) return true;
+  }
+  return false;
+}
+
+TEST(Download, LongUploadIsShownWithItsLastRowsInView) {
+  Harness h;
+  h.form.StartListShown = 0;  // as Get Memory leaves it
+  h.form.Command_TestZozezov.SetBackColour(Colour::ButtonFace());
+  MemoryImageBuilder image;
+  for (uint8_t seq = 1; seq <= 40; ++seq) image.WordAmount({seq, 1, 0, 0}, static_cast<uint16_t>(1000 + seq));
+  h.Receive(image.Finish());
+  h.form.ProcessDownload();
+  EXPECT_EQ(h.form.ResultCount, 40);
+  EXPECT_GT(h.form.VScroll1.Max(), 0);
+  EXPECT_EQ(h.form.VScroll1.Value(), h.form.VScroll1.Max());
+  EXPECT_EQ(h.form.LastVisibleRow, 40);
+  EXPECT_TRUE(CanvasShows(h.form.Picture1, "1040"));
+  EXPECT_FALSE(CanvasShows(h.form.Picture1, "1001"));
+  EXPECT_EQ(h.form.Command_TestZozezov.BackColour(), ActiveButtonColour);
+}
+
 TEST(Download, RequestWithoutAGroupIsShownButNotStored) {
   for (std::string group : {"", "New Group"}) {
     SCOPED_TRACE(group);

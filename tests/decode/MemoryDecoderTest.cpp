@@ -216,6 +216,27 @@ TEST(Decoder, BytesBeforeTheNextSeparatorAreSkipped) {
   EXPECT_EQ(t.times(0, 2), 1000);
 }
 
+TEST(Decoder, PayloadEndingIn254IsNotTakenForASeparator) {
+  struct Case {
+    const char* what;
+    Bytes record;
+    int32_t value;
+  } cases[] = {
+      {"one-byte amount 254", Record(1, 1, 0, 0, 2, {0xFE}), 254},
+      {"16-bit amount 1022", Record(1, 1, 0, 0, 8, {0x03, 0xFE}), 1022},
+      {"direct values, last slot ending in 254s", Record(1, 1, 1, 0, 4, Join({Be32(5), {0x00, 0xFE, 0xFE, 0xFE}})), 5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Tables t;
+    Ring(Upload({c.record, Record(2, 2, 0, 0, 2, {7}), Record(3, 3, 0, 0, 2, {8})})).Decode(t);
+    EXPECT_EQ(t.times(0, 1), c.value);
+    EXPECT_EQ(t.times(0, 2), 7);
+    EXPECT_EQ(t.times(0, 3), 8);
+    EXPECT_EQ(t.resultCount, 3);
+  }
+}
+
 TEST(Decoder, RecordReachingPastTheRingEndIsDropped) {
   // A garbled upload: the end marker early, then a separator near the end of
   // the ring whose record would need bytes beyond position 4095.
