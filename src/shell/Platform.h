@@ -47,7 +47,9 @@ class CanvasMetrics {
 class Printer {
  public:
   virtual ~Printer() = default;
-  virtual void StartDocument() = 0;
+  // fallbackPdfPath: where the document is saved as a PDF when the system has
+  // no printer, so a coach without one still gets the paper copy.
+  virtual void StartDocument(const std::string& fallbackPdfPath) = 0;
   virtual void SetFont(double points, bool bold) = 0;
   // Puts text on the current line starting mm from the left edge of the printable area.
   virtual void PrintAt(double mm, const std::string& text) = 0;

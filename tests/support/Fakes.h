@@ -51,9 +51,10 @@ struct PrintedText {
 
 class FakePrinter : public Printer {
  public:
-  void StartDocument() override {
+  void StartDocument(const std::string& fallbackPdfPath) override {
     documents.emplace_back();
     current.clear();
+    fallbackPaths.push_back(fallbackPdfPath);
   }
   void SetFont(double points, bool bold) override {
     fontPoints = points;
@@ -67,7 +68,7 @@ class FakePrinter : public Printer {
   }
   std::string EndDocument() override {
     ++finished;
-    return {};
+    return endMessage;
   }
   // documents[d][line] = the texts of one printed line
   std::vector<std::vector<std::vector<PrintedText>>> documents;
@@ -75,6 +76,8 @@ class FakePrinter : public Printer {
   double fontPoints = 0;
   bool fontBold = true;
   int finished = 0;
+  std::vector<std::string> fallbackPaths;
+  std::string endMessage;  // what EndDocument reports, e.g. where a PDF went
 };
 
 // No HID devices at all.

@@ -1,0 +1,33 @@
+// The text canvas's font: one fixed-pitch face, so that a column is one
+// character, sized so that the widest screen fits the canvas.
+#pragma once
+
+#include <QFont>
+#include <map>
+
+#include "shell/Platform.h"
+
+namespace rc {
+
+// The sunken border of the canvas, in pixels on each side; drawing starts inside it.
+inline constexpr int kCanvasBorder = 2;
+
+// The canvas font at a size in points. "8 points" is the largest size at which
+// the result table's 120 columns and the start list's 37 lines fit the canvas;
+// larger sizes grow in proportion as far as a 110-column line still fits.
+QFont CanvasFont(double points);
+
+class QtCanvasMetrics : public CanvasMetrics {
+ public:
+  double TextHeight(const std::string& text, double points) override;
+  double AverageCharWidth(double points) override;
+
+ private:
+  struct Sizes {
+    double lineHeight, charWidth;  // twips
+  };
+  const Sizes& At(double points);
+  std::map<double, Sizes> cache_;
+};
+
+}  // namespace rc

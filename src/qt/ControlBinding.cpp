@@ -1,0 +1,179 @@
+#include "qt/ControlBinding.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+#include "qt/CanvasWidget.h"
+#include "qt/CaptionLabel.h"
+#include "qt/ControlLook.h"
+#include "qt/KeyCodes.h"
+#include "qt/QtText.h"
+
+namespace rc {
+
+ControlBinding::ControlBinding(Control& control, QWidget* parent)
+    : control_(control), widget_(CreateWidget(parent)), shownColour_(control.BackColour()) {
+  const ControlGeometry& g = control.Geometry();
+  widget_->setObjectName(QString::fromStdString(control.Name()));
+  widget_->setGeometry(TwipsToPixels(g.left), TwipsToPixels(g.top), TwipsToPixels(g.width),
+                       TwipsToPixels(g.height));
+  widget_->setFont(ControlFont(control.Font()));
+  ApplyBackColour(*widget_, control.Kind(), shownColour_);
+  // An editable list box takes the keys itself and hands them to its edit field.
+  widget_->installEventFilter(this);
+  Mirror();
+  control_.onChanged = [this](Control&) { Mirror(); };
+}
+
+ControlBinding::~ControlBinding() { control_.onChanged = nullptr; }
+
+QWidget* ControlBinding::CreateWidget(QWidget* parent) {
+  switch (control_.Kind()) {
+    case ControlKind::Label:
+      return new CaptionLabel(parent);
+    case ControlKind::Button: {
+      auto* button = new QPushButton(parent);
+      connect(button, &QPushButton::clicked, this, [this] {
+        if (events.click) events.click();
+      });
+      return button;
+    }
+    case ControlKind::TextBox: {
+      auto* edit = new QLineEdit(parent);
+      connect(edit, &QLineEdit::textEdited, this, [this](const QString& text) { control_.SetTextFromView(FromQt(text)); });
+      return edit;
+    }
+    case ControlKind::ComboBox: {
+      auto* combo = new QComboBox(parent);
+      combo->setEditable(true);
+      combo->setInsertPolicy(QComboBox::NoInsert);
+      combo->setCompleter(nullptr);  // typed text stays as typed
+      connect(combo->lineEdit(), &QLineEdit::textEdited, this,
+              [this](const QString& text) { control_.SetTextFromView(FromQt(text)); });
+      connect(combo, &QComboBox::activated, this, [this](int index) {
+        static_cast<ComboBox&>(control_).SetListIndexFromView(index);
+        if (events.click) events.click();
+      });
+      return combo;
+    }
+    case ControlKind::Picture:
+      return new CanvasWidget(static_cast<PictureBox&>(control_), parent);
+    case ControlKind::ScrollBar: {
+      auto* bar = new QScrollBar(Qt::Vertical, parent);
+      bar->setFocusPolicy(Qt::StrongFocus);
+      connect(bar, &QScrollBar::valueChanged, this, [this](int value) {
+        auto& model = static_cast<ScrollBar&>(control_);
+        if (value != model.Value()) model.SetValue(value);
+      });
+      return bar;
+    }
+  }
+  return new QWidget(parent);
+}
+
+void ControlBinding::Mirror() {
+  const QSignalBlocker block(widget_);
+  const QString text = ToQt(control_.Text());
+  switch (control_.Kind()) {
+    case ControlKind::Label: {
+      auto* label = static_cast<QLabel*>(widget_);
+      if (label->text() != text) label->setText(text);
+      break;
+    }
+    case ControlKind::Button: {
+      auto* button = static_cast<QPushButton*>(widget_);
+      if (button->text() != text) button->setText(text);
+      break;
+    }
+    case ControlKind::TextBox: {
+      auto* edit = static_cast<QLineEdit*>(widget_);
+      if (edit->text() != text) edit->setText(text);
+      break;
+    }
+    case ControlKind::ComboBox:
+      MirrorList();
+      break;
+    case ControlKind::Picture:
+      widget_->update();
+      break;
+    case ControlKind::ScrollBar: {
+      auto& model = static_cast<ScrollBar&>(control_);
+      auto* bar = static_cast<QScrollBar*>(widget_);
+      bar->setRange(model.Min(), model.Max());
+      bar->setValue(model.Value());
+      break;
+    }
+  }
+  if (!(control_.BackColour() == shownColour_)) {
+    shownColour_ = control_.BackColour();
+    ApplyBackColour(*widget_, control_.Kind(), shownColour_);
+  }
+}
+
+void ControlBinding::MirrorList() {
+  auto& model = static_cast<ComboBox&>(control_);
+  auto* combo = static_cast<QComboBox*>(widget_);
+  const QSignalBlocker blockEdit(combo->lineEdit());
+  const auto& items = model.Items();
+  // Items usually arrive one at a time, so only the new ones are appended.
+  bool prefixSame = combo->count() <= static_cast<int>(items.size());
+  for (int i = 0; prefixSame && i < combo->count(); ++i) {
+    prefixSame = combo->itemText(i) == ToQt(items[static_cast<size_t>(i)]);
+  }
+  if (!prefixSame) combo->clear();
+  for (size_t i = static_cast<size_t>(combo->count()); i < items.size(); ++i) combo->addItem(ToQt(items[i]));
+  if (combo->currentIndex() != model.ListIndex()) combo->setCurrentIndex(model.ListIndex());
+  const QString text = ToQt(model.Text());
+  if (combo->currentText() != text) combo->setEditText(text);
+}
+
+bool ControlBinding::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != widget_) return QObject::eventFilter(watched, event);
+  switch (event->type()) {
+    case QEvent::KeyPress: {
+      // The Enter key in a list's edit field neither adds nor picks an entry.
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (control_.Kind() == ControlKind::ComboBox &&
+          (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+        return true;
+      }
+      break;
+    }
+    case QEvent::KeyRelease: {
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (!key->isAutoRepeat() && events.keyUp) {
+        events.keyUp(WindowsKeyCode(key->key()), ShiftMask(key->modifiers()));
+      }
+      break;
+    }
+    case QEvent::MouseButtonPress: {
+      auto* mouse = static_cast<QMouseEvent*>(event);
+      if (events.mouseDown) {
+        QPointF twips(mouse->position().x() * kTwipsPerPixel, mouse->position().y() * kTwipsPerPixel);
+        if (auto* canvas = qobject_cast<CanvasWidget*>(widget_)) twips = canvas->ToTwips(mouse->position().toPoint());
+        events.mouseDown(MouseButtonCode(mouse->button()), ShiftMask(mouse->modifiers()), twips.x(), twips.y());
+      }
+      break;
+    }
+    case QEvent::FocusIn: {
+      auto reason = static_cast<QFocusEvent*>(event)->reason();
+      if (events.gotFocus && reason != Qt::ActiveWindowFocusReason &&
+          reason != Qt::PopupFocusReason) {
+        events.gotFocus();
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace rc

@@ -1,0 +1,115 @@
+#include "qt/MainWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QPalette>
+#include <algorithm>
+
+#include "qt/ControlLook.h"
+#include "qt/QtText.h"
+
+namespace rc {
+
+MainWindow::MainWindow(Form1& form, QWidget* parent) : QWidget(parent), form_(form) {
+  setWindowTitle(QString::fromLatin1(kWindowTitle));
+  setFixedSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
+  ApplyBackColour(*this, ControlKind::Label, WindowBackground);
+  for (Control* control : form_.AllControls()) bindings_.push_back(std::make_unique<ControlBinding>(*control, this));
+  ConnectHandlers();
+  SetTabOrder();
+  connect(&timer_, &QTimer::timeout, this, &MainWindow::Tick);
+}
+
+MainWindow::~MainWindow() {
+  timer_.stop();
+  bindings_.clear();  // the widgets no longer follow the models
+  form_.Form_Terminate();
+}
+
+void MainWindow::Load() {
+  form_.Form_Load();
+  timer_.start(form_.Timer1Interval);
+}
+
+QWidget* MainWindow::ControlWidget(const std::string& name) const {
+  for (const auto& binding : bindings_) {
+    if (binding->Model().Name() == name) return binding->Widget();
+  }
+  return nullptr;
+}
+
+void MainWindow::ConnectHandlers() {
+  struct Click {
+    Control* control;
+    void (Form1::*handler)();
+  };
+  const Click clicks[] = {
+      {&form_.Command_Instructions, &Form1::Command_Instructions_Click},
+      {&form_.Command_StartList, &Form1::Command_StartList_Click},
+      {&form_.Command_TestZozezov, &Form1::Command_TestZozezov_Click},
+      {&form_.Command_Enter, &Form1::Command_Enter_Click},
+      {&form_.Command_Score, &Form1::Command_Score_Click},
+      {&form_.SortData, &Form1::SortData_Click},
+      {&form_.Command_SortRank, &Form1::Command_SortRank_Click},
+      {&form_.PrintC, &Form1::PrintC_Click},
+      {&form_.Command_Finish, &Form1::Command_Finish_Click},
+      {&form_.Command_Split, &Form1::Command_Split_Click},
+      {&form_.GetMemory, &Form1::GetMemory_Click},
+      {&form_.Exit, &Form1::Exit_Click},
+      {&form_.Combo1, &Form1::Combo1_Click},
+      {&form_.Combo2, &Form1::Combo2_Click},
+      {&form_.Combo3, &Form1::Combo3_Click},
+  };
+  struct KeyUp {
+    Control* control;
+    void (Form1::*handler)(int, int);
+  };
+  const KeyUp keyUps[] = {
+      {&form_.Combo1, &Form1::Combo1_KeyUp},
+      {&form_.Combo2, &Form1::Combo2_KeyUp},
+      {&form_.Picture1, &Form1::Picture1_KeyUp},
+  };
+  for (const auto& binding : bindings_) {
+    Control* control = &binding->Model();
+    ControlEvents& events = binding->events;
+    for (const Click& click : clicks) {
+      if (click.control == control) events.click = [this, h = click.handler] { (form_.*h)(); };
+    }
+    for (const KeyUp& keyUp : keyUps) {
+      if (keyUp.control == control) {
+        events.keyUp = [this, h = keyUp.handler](int keyCode, int shift) { (form_.*h)(keyCode, shift); };
+      }
+    }
+    if (control == &form_.Picture1) {
+      events.mouseDown = [this](int button, int shift, double x, double y) {
+        form_.Picture1_MouseDown(button, shift, x, y);
+      };
+    }
+    if (control == &form_.VScroll1) events.gotFocus = [this] { form_.VScroll1_GotFocus(); };
+  }
+}
+
+void MainWindow::SetTabOrder() {
+  std::vector<ControlBinding*> stops;
+  for (const auto& binding : bindings_) {
+    if (binding->Model().TabIndex() >= 0) stops.push_back(binding.get());
+  }
+  std::sort(stops.begin(), stops.end(),
+            [](ControlBinding* a, ControlBinding* b) { return a->Model().TabIndex() < b->Model().TabIndex(); });
+  for (size_t i = 1; i < stops.size(); ++i) QWidget::setTabOrder(stops[i - 1]->Widget(), stops[i]->Widget());
+  // The window opens with the focus on the first stop.
+  if (!stops.empty()) stops.front()->Widget()->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::Tick() {
+  if (timer_.interval() != form_.Timer1Interval) timer_.setInterval(form_.Timer1Interval);
+  if (form_.Timer1Enabled) form_.Timer1_Timer();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  timer_.stop();  // an unloaded form's timer runs no more
+  form_.Form_Unload();
+  event->accept();
+}
+
+}  // namespace rc

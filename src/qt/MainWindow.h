@@ -1,0 +1,44 @@
+// Form1 on screen: one widget per control model at its place, the user's
+// events forwarded to Form1's handlers, and Timer1 as a QTimer.
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "qt/ControlBinding.h"
+#include "shell/Form1.h"
+
+namespace rc {
+
+class MainWindow : public QWidget {
+  Q_OBJECT
+ public:
+  explicit MainWindow(Form1& form, QWidget* parent = nullptr);
+  // Runs Form_Terminate: the window object goes away with the program.
+  ~MainWindow() override;
+
+  // Form_Load, then Timer1 runs at its interval while Timer1Enabled is set.
+  void Load();
+  // The widget of a control, by the control's name (also its objectName); nullptr for none.
+  QWidget* ControlWidget(const std::string& name) const;
+  QTimer& Timer1() { return timer_; }
+  Form1& Form() { return form_; }
+  // One tick of Timer1, as the QTimer runs it at every interval.
+  void Tick();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void ConnectHandlers();
+  void SetTabOrder();
+
+  Form1& form_;
+  std::vector<std::unique_ptr<ControlBinding>> bindings_;
+  QTimer timer_;
+};
+
+}  // namespace rc

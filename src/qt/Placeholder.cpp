@@ -1,2 +1,0 @@
-// Placeholder: the Qt window lands here.
-namespace rc {}

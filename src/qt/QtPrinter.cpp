@@ -1,0 +1,109 @@
+#include "qt/QtPrinter.h"
+
+#include <algorithm>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include "shell/TextCodec.h"
+
+namespace rc {
+namespace {
+
+constexpr double kMarginMm = 10.0;
+
+QString FromCp1252(const std::string& text) { return QString::fromStdString(Cp1252ToUtf8(text)); }
+
+// A name beside an older report of the same minute, so no report is overwritten.
+QString FreePdfName(const QString& wanted) {
+  if (!QFileInfo::exists(wanted)) return wanted;
+  QFileInfo info(wanted);
+  for (int n = 2;; ++n) {
+    QString candidate = info.dir().filePath(info.completeBaseName() + "_" + QString::number(n) + ".pdf");
+    if (!QFileInfo::exists(candidate)) return candidate;
+  }
+}
+
+}  // namespace
+
+void QtPrinter::StartDocument(const std::string& fallbackPdfPath) {
+  lines_.clear();
+  current_.clear();
+  fallbackPdfPath_ = fallbackPdfPath;
+}
+
+void QtPrinter::SetFont(double points, bool bold) {
+  points_ = points;
+  bold_ = bold;
+}
+
+void QtPrinter::PrintAt(double mm, const std::string& text) { current_.push_back({mm, text}); }
+
+void QtPrinter::EndLine() {
+  lines_.push_back(std::move(current_));
+  current_.clear();
+}
+
+std::string QtPrinter::EndDocument() {
+  if (!current_.empty()) EndLine();
+
+  QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
+  bool toPdf = forcePdf_ || defaultPrinter.isNull();
+  QPrinter printer(QPrinter::HighResolution);
+  QString pdfPath;
+  if (toPdf) {
+    pdfPath = FreePdfName(QString::fromStdString(fallbackPdfPath_));
+    if (!QDir().mkpath(QFileInfo(pdfPath).absolutePath())) return "Error Writing File";
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdfPath);
+  } else {
+    printer.setPrinterName(defaultPrinter.printerName());
+  }
+  printer.setPageSize(QPageSize(QPageSize::A4));
+
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setStyleHint(QFont::SansSerif);
+  font.setPointSizeF(points_);
+  font.setBold(bold_);
+
+  // The widest line decides the orientation: landscape only when portrait would cut it.
+  QFontMetricsF deviceMetrics(font, &printer);
+  double dotsPerMm = printer.resolution() / 25.4;
+  double widestMm = 0;
+  for (const auto& line : lines_) {
+    for (const auto& piece : line) {
+      widestMm = std::max(widestMm, piece.mm + deviceMetrics.horizontalAdvance(FromCp1252(piece.text)) / dotsPerMm);
+    }
+  }
+  double portraitWidthMm = QPageSize(QPageSize::A4).size(QPageSize::Millimeter).width() - 2 * kMarginMm;
+  printer.setPageOrientation(widestMm > portraitWidthMm ? QPageLayout::Landscape : QPageLayout::Portrait);
+  printer.setPageMargins(QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter);
+
+  QPainter painter;
+  if (!painter.begin(&printer)) return toPdf ? "Error Writing File" : "Printer Not Ready";
+  painter.setFont(font);
+  QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+  double lineHeight = deviceMetrics.lineSpacing();
+  double y = 0;
+  for (const auto& line : lines_) {
+    if (y + lineHeight > page.height() && y > 0) {
+      printer.newPage();
+      y = 0;
+    }
+    for (const auto& piece : line) {
+      painter.drawText(QPointF(piece.mm * dotsPerMm, y + deviceMetrics.ascent()), FromCp1252(piece.text));
+    }
+    y += lineHeight;
+  }
+  if (!painter.end()) return toPdf ? "Error Writing File" : "Printer Not Ready";
+  if (!toPdf) return {};
+  return "No Printer Found. Report Saved As " + Utf8ToCp1252(QDir::toNativeSeparators(pdfPath).toStdString());
+}
+
+}  // namespace rc

@@ -1,0 +1,112 @@
+// Reports printed with the real printer code on a machine without a printer
+// land as PDFs under Reports/; their text is read back with pdftotext.
+#include <QDir>
+#include <QProcess>
+#include <QtTest>
+
+#include "qt/QtPrinter.h"
+#include "shell/Form1.h"
+#include "support/Fakes.h"
+#include "support/TestForm.h"
+
+using namespace rc;
+using namespace rc::test;
+
+class PrintPdfTest : public QObject {
+  Q_OBJECT
+
+ private:
+  struct Setup {
+    TempFolder folder;
+    FakeDialogs dialogs;
+    FakeClock clock;
+    FakeMetrics metrics;
+    QtPrinter printer;
+    NoDevices hid;
+    std::unique_ptr<Form1> form;
+    Setup() {
+      printer.ForcePdfForTesting(true);
+      clock.now = {2026, 12, 5, 9, 5, 10};
+      form = std::make_unique<Form1>(
+          FormPlatform{dialogs, clock, metrics, printer, hid, folder.Path().string(), [] {}, false});
+      form->Form_Load();
+      form->GroupFileName = "Team A.txt";
+      form->TestNames[2] = "Shuttle run";
+    }
+  };
+
+  static QString PdfText(const QString& path) {
+    QProcess process;
+    process.start("pdftotext", {"-layout", path, "-"});
+    if (!process.waitForFinished(30000)) return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+  }
+
+  static QString OnlyPdf(const Setup& s) {
+    QDir reports(QString::fromStdString(s.folder / "Reports"));
+    QStringList pdfs = reports.entryList({"*.pdf"}, QDir::Files);
+    return pdfs.size() == 1 ? reports.filePath(pdfs[0]) : QString();
+  }
+
+ private slots:
+  void sixtyRowResultTableRunsOntoASecondPage() {
+    Setup s;
+    for (int r = 1; r <= 60; ++r) {
+      s.form->AthleteTable[static_cast<size_t>(r)] = {std::to_string(r), "Runner " + std::to_string(r), "", "", "", "", ""};
+      s.form->ResultKeys(0, r) = static_cast<int16_t>(r);
+      s.form->ResultKeys(1, r) = static_cast<int16_t>(r);
+      s.form->ResultKeys(4, r) = 2;
+      s.form->ResultKeys(5, r) = 1;
+      s.form->ResultTimes(0, r) = 10000 + r;  // finish 10.0rr
+      s.form->ResultTimes(1, r) = 3000 + r;
+      s.form->ResultTimes(2, r) = 6000 + r;  // SPLIT2, the column nearest the right edge
+    }
+    s.form->ResultCount = 60;
+    s.form->StartListShown = 0;
+    s.form->PrintC_Click();
+
+    QString pdf = OnlyPdf(s);
+    QVERIFY2(!pdf.isEmpty(), "no PDF under Reports/");
+    QVERIFY(pdf.endsWith("Team A_12-05-2026_09_05_AM_.pdf"));
+    QCOMPARE(s.dialogs.messages.size(), size_t{1});
+    QVERIFY(QString::fromStdString(s.dialogs.messages[0]).contains("Reports"));
+
+    QString text = PdfText(pdf);
+    // pdftotext folds runs of blanks, so blanks are matched loosely.
+    QVERIFY(text.contains(QRegularExpression("Group\\s+=\\s+Team A\\.txt")));
+    QVERIFY(text.contains(QRegularExpression("Date\\s+=\\s+12-05-2026")));
+    for (const char* heading : {"SEQ", "ATH #", "ATH NAME", "TEST ID", "EVENT NAME", "FINISH", "SPLIT1", "SPLIT2", "SCORE"}) {
+      QVERIFY2(text.contains(heading), heading);
+    }
+    QVERIFY2(text.count('\f') >= 2, "the table did not run onto a second page");
+    for (int r = 1; r <= 60; ++r) {
+      // The whole row, up to its last cell, stands on one line: nothing cut at the page edge.
+      QRegularExpression row(QString("Runner %1\\s+2\\s+Shuttle run\\s+10\\.%2\\s+3\\.%2\\s+6\\.%2\\s*$")
+                                 .arg(r)
+                                 .arg(r, 3, 10, QChar('0')),
+                             QRegularExpression::MultilineOption);
+      QVERIFY2(row.match(text).hasMatch(), qPrintable(QString("row %1 missing or cut").arg(r)));
+    }
+  }
+
+  void startListPrintsEveryAthlete() {
+    Setup s;
+    s.form->AthleteTable[3] = {"3", "Lee Ray", "14", "160", "48", "", ""};
+    s.form->AthleteTable[7] = {"7", "Kim Doe", "15", "", "50", "", ""};
+    s.form->StartListShown = 1;
+    s.form->PrintC_Click();
+    QString text = PdfText(OnlyPdf(s));
+    QVERIFY(text.contains(QRegularExpression("EventName 2\\s+=\\s+Shuttle run")));
+    QVERIFY(text.contains(QRegularExpression("EventName 9\\s+=")));
+    QVERIFY(text.contains(QRegularExpression(
+        "Athlete #\\s+=\\s+3\\s+Name\\s+=\\s+Lee Ray\\s+Age\\s+=\\s+14\\s+Height\\s+=\\s+160\\s+Weight\\s+=\\s+48\\s+Misc\\s+=")));
+    QVERIFY(text.contains(QRegularExpression("Athlete #\\s+=\\s+7\\s+Name\\s+=\\s+Kim Doe")));
+
+    s.form->PrintC_Click();  // the same minute again: the first report is kept
+    QDir reports(QString::fromStdString(s.folder / "Reports"));
+    QCOMPARE(reports.entryList({"*.pdf"}, QDir::Files).size(), 2);
+  }
+};
+
+QTEST_MAIN(PrintPdfTest)
+#include "PrintPdfTest.moc"

@@ -1,0 +1,36 @@
+// Answers the program's message boxes as they open, and remembers each one.
+#pragma once
+
+#include <QObject>
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace rc::test {
+
+class MessageBoxes : public QObject {
+  Q_OBJECT
+ public:
+  MessageBoxes();  // watches every window of the application
+  ~MessageBoxes() override;
+
+  struct Shown {
+    std::string title, text;  // Windows-1252, as the program wrote them
+    bool question = false;    // it had OK and Cancel
+    bool answeredOk = false;
+    bool hadIcon = false;
+  };
+  std::vector<Shown> shown;
+  // Answers to the next questions, in order: true = OK. Cancel when none is left.
+  // A notice is always answered with OK.
+  std::deque<bool> answers;
+  // How long a box stays open before it is answered (its event loop keeps running meanwhile).
+  int answerDelayMs = 0;
+
+  std::vector<std::string> Texts() const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+}  // namespace rc::test
