@@ -1,9 +1,64 @@
-// Placeholder: replaced when this subsystem lands.
+// The download driver: a complete upload in the receive ring becomes the
+// results table on screen, a new results history and a raw copy.
+#include "decode/HistoryNames.h"
+#include "decode/MemoryDecoder.h"
+#include "files/FileUtils.h"
+#include "shell/Folders.h"
 #include "shell/Form1.h"
 
 namespace rc {
+namespace {
 
-void Form1::ProcessDownload() {}
-void Form1::MakeHistoryFileName() {}
+constexpr int16_t kDownloadRequested = 101;
+
+}  // namespace
+
+void Form1::ProcessDownload() {
+  DecodedUpload upload = DecodeUpload(ReceiveRing, RingWriteIndex);
+  if (!upload.complete) return;
+  ApplyUpload(upload, ResultKeys, ResultTimes, ResultCount);
+  std::string raw(ReceiveRing.begin() + 1, ReceiveRing.begin() + 1 + RingWriteIndex);
+  // Reset before anything can show a message box: ticks go on while one is
+  // open, and the same bytes must not be decoded or stored twice.
+  RingWriteIndex = 0;
+  bool requested = DownloadPending == kDownloadRequested;
+  if (requested) DownloadPending = 0;
+
+  ComputeVisibleRange();
+  VScroll1.SetValue(VScroll1.Max());
+  StartListShown = 0;
+  UpdateViewButtons();
+  DrawResultTable();
+
+  bool grouped = !Combo1.Text().empty() && !GroupFileName.empty();
+  std::string stem;
+  if (requested && grouped) {
+    MakeHistoryFileName();
+    stem = GroupBaseName(HistoryFileName);
+  } else {
+    stem = HistoryNameStem(grouped ? GroupBaseName(GroupFileName) : kNoGroupName, Now());
+  }
+  if (!IsSafeFileName(stem)) stem = HistoryNameStem(kNoGroupName, Now());
+  // Every upload is kept as received, so that no result lives only on screen.
+  if (!SaveRawUpload(TimerDataPath, stem + ".bin", raw)) Message("Error Writing File");
+
+  if (!requested) return;
+  if (grouped) {
+    WriteHistoryFile();
+    Message(HistoryFileName + " Is Updated");
+    Combo2.SetText(HistoryFileName);
+  } else {
+    Message("No File Name");
+  }
+}
+
+void Form1::MakeHistoryFileName() {
+  CurrentFolder = TimerDataPath;
+  FileCheckForWriting = 1;
+  CheckFileExists(GroupFileName);
+  HistoryFileName = HistoryNameStem(GroupBaseName(GroupFileName), Now()) + ".txt";
+  // The group file's path in TimerData with the new name: TimerData and the name.
+  HistoryFilePath = JoinPath(TimerDataPath, HistoryFileName);
+}
 
 }  // namespace rc

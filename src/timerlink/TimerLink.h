@@ -1,17 +1,74 @@
-// Placeholder: the link to the timer; replaced when the timer link lands.
+// The timer link as the window sees it. With its own thread, the blocking
+// reads run there and each tick only collects what arrived; without, every
+// call runs the synchronous link on the caller's thread (the tests).
 #pragma once
 
-#include "timerlink/HidPlatform.h"
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include "timerlink/LinkCore.h"
 
 namespace rc {
 
 class TimerLink {
  public:
-  TimerLink(HidPlatform& platform, bool ownThread) : platform_(&platform), ownThread_(ownThread) {}
+  TimerLink(HidPlatform& platform, bool ownThread);
+  ~TimerLink();
+  TimerLink(const TimerLink&) = delete;
+  TimerLink& operator=(const TimerLink&) = delete;
+
+  // Own thread: starts it (once) and tells whether the timer is open now.
+  // Otherwise: searches and opens the timer here.
+  bool Open();
+  // Own thread: stops it; it starts again with the next Open or Poll.
+  void Close();
+  LinkState State() const;
+
+  // Own thread: the reports received since the last call (at most 40) and
+  // the link's state. Otherwise the synchronous poll of LinkCore.
+  LinkPoll Poll(bool deviceDetected);
+
+  // false when the timer is known to be absent and the command is dropped.
+  // Own thread: the command is written as soon as the link thread can.
+  bool Send(uint8_t command, bool deviceDetected);
+
+  // Reports received so far, and any that arrive before the next command is
+  // written, never reach a poll.
+  void DiscardReceived();
+
+  size_t QueuedReportsForTesting() const;
+
+  // More reports than this waiting for the window means it has stopped
+  // collecting them; the oldest are dropped.
+  static constexpr size_t kMaxQueuedReports = 4096;
+  // How often the link thread looks for a command or a stop while it waits.
+  static constexpr std::chrono::milliseconds kWakeInterval{20};
+  // How long it waits before searching again for an absent timer.
+  static constexpr std::chrono::milliseconds kSearchInterval{250};
 
  private:
-  HidPlatform* platform_;
+  void Run();
+  void WriteQueuedCommands();  // link thread only
+  void Publish();              // link thread only
+  void ReadOneReport(Report& buffer);
+
+  LinkCore core_;
   bool ownThread_;
+
+  std::thread thread_;
+  mutable std::mutex mutex_;
+  std::condition_variable wake_;
+  bool stopping_ = false;
+  std::deque<Report> received_;
+  std::deque<uint8_t> commands_;
+  bool discardAtNextCommand_ = false;
+  LinkState shownState_ = LinkState::Searching;
+  bool open_ = false;
+  bool readFinished_ = false;  // a read has completed or failed since the timer was last found
 };
 
 }  // namespace rc

@@ -1,0 +1,75 @@
+// The timer's memory stream: recognising a complete upload in the receive
+// ring and turning its records into result rows. The decoding is a pure
+// function of the ring and its write index; applying it changes the tables.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "shell/Tables.h"
+#include "timerlink/Reports.h"
+
+namespace rc {
+
+inline constexpr uint8_t kStartHeaderByte = 253;
+inline constexpr uint8_t kSeparatorByte = 254;
+inline constexpr uint8_t kEndMarkerByte = 255;
+
+// Whole milliseconds of a count of 1/32768 s ticks, exactly as the timer's
+// own arithmetic gives them (the exact time plus a half, halves to even).
+int32_t TicksToMilliseconds(uint32_t ticks);
+
+struct DecodedRecord {
+  int row = 0;  // the sequence number, 1..199
+  std::array<int16_t, 6> keys{};
+  std::array<int32_t, 10> values{};
+  int valueColumns = 0;  // values 0..valueColumns-1 are written; the others stay as they are
+};
+
+struct DecodedUpload {
+  bool complete = false;            // an end marker and a start header were found
+  std::vector<DecodedRecord> records;  // in the order of the stream
+  std::optional<int> resultCount;   // the sequence number of the last record decoded
+};
+
+// The three searches and the record decoding, working on one cursor.
+class MemoryDecoder {
+ public:
+  MemoryDecoder(const ReceiveRingBytes& ring, uint16_t writeIndex) : ring_(ring), writeIndex_(writeIndex) {}
+
+  bool FindEndMarker();
+  bool FindStartHeader();
+  bool FindSeparator();
+  // Decodes the record at the cursor; false when the decoding of the upload ends here.
+  bool DecodeRecord(DecodedUpload& upload);
+  void DecodeMemory(DecodedUpload& upload);
+
+  int Cursor() const { return cursor_; }
+  uint8_t LastMarker() const { return lastMarker_; }
+
+ private:
+  bool Search(uint8_t marker, int first, int lastStart);
+  bool Holds(int from, int to) const { return from >= 0 && to <= kRingSize - 1; }
+  uint32_t Number(int at, int bytes) const;
+
+  const ReceiveRingBytes& ring_;
+  int writeIndex_;
+  int cursor_ = 0;
+  uint8_t lastMarker_ = 0;
+};
+
+// The end-marker search, the start-header search and, when both succeed, the
+// decoding of every record.
+DecodedUpload DecodeUpload(const ReceiveRingBytes& ring, uint16_t writeIndex);
+
+// Puts the largest of the row's nine time values into column 0 and the others,
+// in their order, into columns 1..8. A row with no value above zero stays as it is.
+void PlaceFinishFirst(ValueTable& times, int row);
+
+// Writes the decoded rows into the tables, puts the finish first in each
+// decoded timed row, and sets the result count.
+void ApplyUpload(const DecodedUpload& upload, KeyTable& keys, ValueTable& times, int& resultCount);
+
+}  // namespace rc

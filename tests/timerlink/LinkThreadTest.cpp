@@ -1,0 +1,125 @@
+// The link on its own thread: the window only collects what has arrived.
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "support/TestForm.h"
+#include "timerlink/FakeHid.h"
+#include "timerlink/MemoryImage.h"
+#include "timerlink/SimulatedTimer.h"
+#include "timerlink/TimerLink.h"
+
+namespace rc::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Waits (generously: this checks behaviour, not speed) until done() holds.
+template <typename Done>
+bool Eventually(Done done, std::chrono::seconds limit = 10s) {
+  auto end = std::chrono::steady_clock::now() + limit;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(2ms);
+  }
+  return true;
+}
+
+std::string Data(const std::vector<Report>& reports) {
+  std::string data;
+  for (const Report& report : reports) data += ReportData(report);
+  return data;
+}
+
+TEST(LinkThread, WholeUploadArrivesInOrderAtMostFortyReportsAPoll) {
+  std::string image;
+  for (int i = 0; i < 7 * 100; ++i) image.push_back(static_cast<char>(i * 37));
+  auto timer = MakeSimulatedTimer(image, 1e6);  // far faster than the window collects
+  TimerLink link(*timer, true);
+  link.Open();
+  ASSERT_TRUE(Eventually([&] { return link.State() == LinkState::Connected; }));
+  ASSERT_TRUE(link.Send(kSendMemoryCommand, true));
+  ASSERT_TRUE(Eventually([&] { return link.QueuedReportsForTesting() == 100; }));
+
+  std::string received;
+  for (size_t expected : {40u, 40u, 20u, 0u}) {
+    LinkPoll poll = link.Poll(true);
+    EXPECT_EQ(poll.reports.size(), expected);
+    EXPECT_EQ(poll.state, LinkState::CommunicationOk);
+    received += Data(poll.reports);
+  }
+  EXPECT_EQ(received, image);
+}
+
+TEST(LinkThread, IdleTimerShowsTheTimeOutAndStaysOpenable) {
+  FakeHidPlatform hid;
+  hid.devices = {{"t"}};
+  hid.sleepOnTimeOut = true;
+  TimerLink link(hid, true);
+  link.Open();
+  ASSERT_TRUE(Eventually([&] { return link.State() == LinkState::ReadTimeout; }));
+  ASSERT_TRUE(Eventually([&] {
+    std::lock_guard lock(hid.mutex);
+    return hid.opened.size() >= 2;  // closed after the time-out and searched for again
+  }));
+  EXPECT_EQ(link.Poll(true).state, LinkState::ReadTimeout);
+  std::lock_guard lock(hid.mutex);
+  for (auto timeout : hid.readTimeouts) EXPECT_LE(timeout, 500ms);
+}
+
+TEST(LinkThread, AbsentTimerDropsTheCommand) {
+  NoDevices none;
+  TimerLink link(none, true);
+  link.Open();
+  ASSERT_TRUE(Eventually([&] { return link.State() == LinkState::NotFound; }));
+  EXPECT_FALSE(link.Send(kSendMemoryCommand, false));
+  EXPECT_FALSE(link.Poll(false).open);
+}
+
+TEST(LinkThread, GetMemoryDiscardsWhatCameBefore) {
+  FakeHidPlatform hid;
+  hid.devices = {{"t"}};
+  hid.sleepOnTimeOut = true;
+  hid.reads = {Completed(InputReport(2, {1, 2})), Completed(InputReport(1, {3}))};
+  hid.answers = {Completed(InputReport(2, {8, 9}))};
+  TimerLink link(hid, true);
+  link.Open();
+  ASSERT_TRUE(Eventually([&] { return link.QueuedReportsForTesting() == 2; }));
+  link.DiscardReceived();
+  ASSERT_TRUE(link.Send(kSendMemoryCommand, true));
+  ASSERT_TRUE(Eventually([&] { return link.QueuedReportsForTesting() == 1; }));
+  EXPECT_EQ(Data(link.Poll(true).reports), "\x08\x09");
+  std::lock_guard lock(hid.mutex);
+  EXPECT_EQ(hid.writes.size(), 1u);
+}
+
+// The program as it runs: Form1 with the link thread and the simulated timer.
+TEST(LinkThread, GetMemoryWithTheSimulatedTimerFillsTheResultTable) {
+  auto timer = MakeSimulatedTimer(SampleMemoryImage(), 20000);
+  TempFolder folder;
+  FakeDialogs dialogs;
+  FakeClock clock;
+  FakeMetrics metrics;
+  FakePrinter printer;
+  Form1 form(FormPlatform{dialogs, clock, metrics, printer, *timer, folder.Path().string(), {}, true});
+  form.Form_Load();
+  ASSERT_TRUE(Eventually([&] {
+    form.Timer1_Timer();
+    return form.DeviceDetected;
+  }));
+  form.GetMemory_Click();
+  ASSERT_TRUE(Eventually([&] {
+    form.Timer1_Timer();
+    std::this_thread::sleep_for(10ms);
+    return form.DownloadPending == 0;
+  }));
+  EXPECT_EQ(dialogs.messages, std::vector<std::string>{"No File Name"});
+  EXPECT_EQ(form.ResultCount, 7);
+  EXPECT_EQ(form.ResultKeys(5, 7), 4);
+  EXPECT_EQ(form.ResultTimes(0, 7), 12345);
+  EXPECT_EQ(form.ResultTimes(0, 5), 42);
+  form.Exit_Click();
+}
+
+}  // namespace
+}  // namespace rc::test
