@@ -42,14 +42,16 @@ void Form1::ProcessDownload() {
   // Every upload is kept as received, so that no result lives only on screen.
   if (!SaveRawUpload(TimerDataPath, stem + ".bin", raw)) Message("Error Writing File");
 
-  if (!requested) return;
-  if (grouped) {
+  if (requested && grouped) {
     WriteHistoryFile();
     Message(HistoryFileName + " Is Updated");
     Combo2.SetText(HistoryFileName);
-  } else {
-    Message("No File Name");
+    return;
   }
+  // The table on screen no longer holds the history Combo2 names: a score or
+  // a deleted line must not write this upload into that older file.
+  Combo2.SetText("");
+  if (requested) Message("No File Name");
 }
 
 void Form1::MakeHistoryFileName() {

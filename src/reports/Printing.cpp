@@ -2,6 +2,8 @@
 // (all results, a ranked test or a profile) with the columns of the current page.
 #include <cmath>
 
+#include "decode/HistoryNames.h"
+#include "files/FileUtils.h"
 #include "shell/Folders.h"
 #include "shell/Form1.h"
 #include "shell/Numbers.h"
@@ -43,7 +45,12 @@ void Form1::PrintC_Click() {
 }
 
 std::string Form1::ReportFallbackPath() {
-  return JoinPath(JoinPath(ProgramFolder, "Reports"), DatedFileStem(Now()) + ".pdf");
+  // Named like a results history, so reports and histories sort side by side.
+  std::string base = GroupBaseName(GroupFileName);
+  if (base.empty()) base = kNoGroupName;
+  std::string stem = HistoryNameStem(base, Now());
+  if (!IsSafeFileName(stem)) stem = HistoryNameStem(kNoGroupName, Now());
+  return JoinPath(JoinPath(ProgramFolder, "Reports"), stem + ".pdf");
 }
 
 void Form1::PrintZozezovTable() {

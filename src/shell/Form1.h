@@ -203,10 +203,8 @@ class Form1 {
   void RestoreEntryLabels();  // "Athlete #", "Name", "Age", "Height", "Weight", "Misc"
   // A name relative to CurrentFolder, or an absolute one, as a full path.
   std::string ResolveInCurrentFolder(const std::string& name) const;
-  // "<group>_<mm-dd-yyyy>_<hour>_<minutes>_<AM|PM>_": the stem of every name made
-  // from the current group and a time; "NoGroup" stands in when no group is chosen.
-  std::string DatedFileStem(const LocalDateTime& when) const;
-  std::string ReportFallbackPath();  // Reports/<stem>.pdf in the program folder
+  // Reports/<group>_<date>_<time>_.pdf in the program folder, for a machine without a printer.
+  std::string ReportFallbackPath();
   FormPlatform& Platform() { return platform_; }
   TimerLink* Link() { return link_.get(); }
 

@@ -112,7 +112,7 @@ TEST(Download, RequestWithoutAGroupIsShownButNotStored) {
     h.Receive(image);
     h.form.ProcessDownload();
     EXPECT_EQ(h.dialogs.messages, std::vector<std::string>{"No File Name"});
-    EXPECT_EQ(h.form.Combo2.Text(), "old.txt");
+    EXPECT_EQ(h.form.Combo2.Text(), "");  // no longer names what is on screen
     EXPECT_EQ(h.form.ResultCount, 7);
     EXPECT_TRUE(h.form.HistoryFileName.empty());
     EXPECT_EQ(ReadBytes(h.Raw("NoGroup_12-05-2026_2_07_PM_.bin")), image);
@@ -134,6 +134,25 @@ TEST(Download, UnrequestedUploadIsShownAndKeptRawOnly) {
   EXPECT_EQ(h.form.RingWriteIndex, 0);
   EXPECT_EQ(ReadBytes(h.Raw("Team A_12-05-2026_2_07_PM_.bin")), image);
   EXPECT_EQ(std::distance(fs::directory_iterator(h.folder.Path() / "TimerData"), fs::directory_iterator()), 1);
+}
+
+TEST(Download, ScoreAfterAnUnrequestedUploadNeverOverwritesTheEarlierHistory) {
+  Harness h;
+  h.ChooseGroup("Team A");
+  const fs::path old = h.folder.Path() / "TimerData" / "Team A_old_.txt";
+  WriteBytes(old, "START\r\n 1  ,  3  ,  0  ,  1  ,  0  ,  8  , 17 , \r\n");
+  h.form.Combo2.SetText("Team A_old_.txt");
+  h.Receive(SampleMemoryImage());
+  h.form.ProcessDownload();
+  EXPECT_EQ(h.form.Combo2.Text(), "");
+
+  h.form.Command_Score_Click();
+  h.form.Text_Athlete.SetText("3");
+  h.form.Text_Name.SetText("20");
+  h.form.Text_Age.SetText("1");
+  h.form.Command_Enter_Click();
+  EXPECT_EQ(h.dialogs.messages.back(), "Choose a Zozezov History");
+  EXPECT_EQ(ReadBytes(old), "START\r\n 1  ,  3  ,  0  ,  1  ,  0  ,  8  , 17 , \r\n");
 }
 
 TEST(Download, IncompleteUploadWaitsForMoreBytes) {
