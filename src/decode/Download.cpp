@@ -42,16 +42,16 @@ void Form1::ProcessDownload() {
   // Every upload is kept as received, so that no result lives only on screen.
   if (!SaveRawUpload(TimerDataPath, stem + ".bin", raw)) Message("Error Writing File");
 
-  if (requested && grouped) {
-    WriteHistoryFile();
+  if (requested && grouped && WriteHistoryFile()) {
     Message(HistoryFileName + " Is Updated");
     Combo2.SetText(HistoryFileName);
     return;
   }
-  // The table on screen no longer holds the history Combo2 names: a score or
-  // a deleted line must not write this upload into that older file.
+  // The table on screen is in no history that Combo2 could name (a failed
+  // write has said so already): a score or a deleted line must not write
+  // this upload into an older file.
   Combo2.SetText("");
-  if (requested) Message("No File Name");
+  if (requested && !grouped) Message("No File Name");
 }
 
 void Form1::MakeHistoryFileName() {

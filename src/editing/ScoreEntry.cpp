@@ -1,5 +1,6 @@
 // Scores typed in by hand and appended to the results history on screen.
 #include "editing/Messages.h"
+#include "editing/ResultRows.h"
 #include "files/FileUtils.h"
 #include "shell/Folders.h"
 #include "shell/Form1.h"
@@ -51,6 +52,7 @@ void Form1::CommitScore() {
     return;
   }
 
+  ResultsBeforeEdit before(ResultKeys, ResultTimes, ResultCount, RankCount);
   ResultCount = ResultCount + 1;
   int r = ResultCount;
   // The sequence number (key 0) is left as the row held it.
@@ -71,7 +73,7 @@ void Form1::CommitScore() {
   Combo1.SetText(GroupFileName);
 
   HistoryFilePath = JoinPath(TimerDataPath, historyText);
-  WriteHistoryFile();
+  if (!WriteHistoryFile()) before.Restore();
   DrawResultTable();
   Combo2.SetText(historyText);  // the list refresh may have replaced it
   SavedHistoryText = historyText;

@@ -99,8 +99,9 @@ void Form1::Picture1_KeyUp(int keyCode, int shift) {
     return;
   }
   HistoryFilePath = JoinPath(TimerDataPath, historyText);
+  ResultsBeforeEdit before(ResultKeys, ResultTimes, ResultCount, RankCount);
   DeleteResultLine();
-  WriteHistoryFile();
+  if (!WriteHistoryFile()) before.Restore();
   DrawResultTable();
   Combo2.SetText(historyText);  // the list refresh may have replaced it
   SavedHistoryText = historyText;

@@ -20,12 +20,12 @@ std::string NameInFolder(const std::string& path, const std::string& folder) {
 
 }  // namespace
 
-void Form1::WriteHistoryFile() {
+bool Form1::WriteHistoryFile() {
   // The writer's path is built by its callers from a listed or typed name.
   std::string name = NameInFolder(HistoryFilePath, TimerDataPath);
   if (name.empty()) {
     Message(kInvalidFileNameMessage);
-    return;
+    return false;
   }
   if (RankCount > ResultCount) RankCount = ResultCount;
 
@@ -42,7 +42,9 @@ void Form1::WriteHistoryFile() {
   }
   ViewMode = shownMode;
 
-  if (WriteStoredFile(*this, HistoryFilePath, BuildHistoryFileBytes(name, FormatDate(Now()), rows))) FillHistoryList();
+  if (!WriteStoredFile(*this, HistoryFilePath, BuildHistoryFileBytes(name, FormatDate(Now()), rows))) return false;
+  FillHistoryList();
+  return true;
 }
 
 void Form1::ReadHistoryFile() {

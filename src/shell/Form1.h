@@ -142,7 +142,7 @@ class Form1 {
   // ---- Stored files ------------------------------------------------------------
   void WriteGroupFile();
   void ReadGroupFile();
-  void WriteHistoryFile();
+  bool WriteHistoryFile();  // false, after its message, when the table was not stored
   void ReadHistoryFile();
   void CheckFileExists(const std::string& name);
   void SplitLine();
