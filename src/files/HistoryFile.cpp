@@ -47,11 +47,17 @@ bool Form1::WriteHistoryFile() {
   return true;
 }
 
-void Form1::ReadHistoryFile() {
+bool Form1::ReadHistoryFile() {
   auto bytes = ReadStoredFile(*this, TimerDataPath, HistoryFileName);
-  if (!bytes) return;
+  if (!bytes) return false;
   HistoryFileContents contents = ParseHistoryFile(*bytes);
-  if (!contents.hasStart) return;
+  if (!contents.hasStart) {
+    // Nothing loads, and the picker has already cleared the values on
+    // screen: a file that is no results history must not look like one
+    // without results.
+    Message("Error Reading File");
+    return false;
+  }
   int r = 1;
   for (const HistoryRow& row : contents.rows) {
     for (int k = 0; k < 6; ++k) ResultKeys(k, r) = row.keys[static_cast<size_t>(k)];
@@ -60,10 +66,11 @@ void Form1::ReadHistoryFile() {
   }
   if (contents.readError) {
     Message("Error Reading File");  // the counts stay as they were
-    return;
+    return false;
   }
   ResultCount = r - 1;
   RankCount = r - 1;
+  return true;
 }
 
 }  // namespace rc

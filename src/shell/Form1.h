@@ -143,7 +143,7 @@ class Form1 {
   void WriteGroupFile();
   void ReadGroupFile();
   bool WriteHistoryFile();  // false, after its message, when the table was not stored
-  void ReadHistoryFile();
+  bool ReadHistoryFile();   // false, after its message, when the file was not read whole
   void CheckFileExists(const std::string& name);
   void SplitLine();
 

@@ -10,6 +10,10 @@ namespace rc {
 namespace {
 
 constexpr const char* kNewGroup = "New Group";
+// Combo2's text after a results history could not be read: the table on
+// screen is then no longer that file, so a score or a deleted line must not
+// be written into it.
+constexpr const char* kNoHistoryText = "";
 
 bool IsPlainDelete(int keyCode, int shift) { return keyCode == kKeyDelete && shift == 0; }
 
@@ -97,7 +101,7 @@ void Form1::Combo1_Click() {
     if (!HistoryFileName.empty()) {
       Combo2.SetText(HistoryFileName);
       ClearResultValues();
-      ReadHistoryFile();
+      if (!ReadHistoryFile()) Combo2.SetText(kNoHistoryText);
     }
   }
   for (AthleteRow& row : AthleteTable) row.fill("");
@@ -119,7 +123,7 @@ void Form1::Combo2_Click() {
   StartListShown = 0;
   UpdateViewButtons();
   ClearResultValues();
-  ReadHistoryFile();
+  if (!ReadHistoryFile()) Combo2.SetText(kNoHistoryText);
   RedrawCurrentScreen();
 }
 

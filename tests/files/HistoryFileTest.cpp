@@ -144,14 +144,14 @@ TEST(ReadHistoryFile, RowLines) {
   }
 }
 
-TEST(ReadHistoryFile, WithoutStartNothingChanges) {
+TEST(ReadHistoryFile, WithoutStartNothingChangesAndTheUserIsTold) {
   TestForm t;
   Form1& form = t.Load();
   WriteBytes(fs::path(form.TimerDataPath) / "H_1.txt", " 1 , 2 , 0 , 1 , 0 , 1 , 6.5 , \r\n");
   form.HistoryFileName = "H_1.txt";
   form.ResultCount = 3;
-  form.ReadHistoryFile();
-  EXPECT_TRUE(t.dialogs.messages.empty());
+  EXPECT_FALSE(form.ReadHistoryFile());
+  EXPECT_EQ(t.dialogs.messages, std::vector<std::string>{"Error Reading File"});
   EXPECT_EQ(form.ResultCount, 3);
   EXPECT_EQ(form.ResultKeys(0, 1), 0);
 }
