@@ -50,14 +50,10 @@ class NewMessages {
   size_t seen_ = 0;
 };
 
-// Replaces what the first boxes hold, as the user does: select all, erase, type.
+// Replaces what the first boxes hold.
 void TypeBoxes(WindowHarness& w, const std::vector<QString>& fields) {
   const char* boxes[] = {"Text_Athlete", "Text_Name", "Text_Age", "Text_Height", "Text_Weight", "Text_Misc"};
-  for (size_t i = 0; i < fields.size(); ++i) {
-    w.Key(boxes[i], Qt::Key_A, Qt::ControlModifier);
-    w.Key(boxes[i], Qt::Key_Backspace);
-    w.Type(boxes[i], fields[i]);
-  }
+  for (size_t i = 0; i < fields.size(); ++i) w.Retype(boxes[i], fields[i]);
 }
 
 // Get Memory, and the time for every message box it brings.

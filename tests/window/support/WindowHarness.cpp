@@ -26,7 +26,9 @@ WindowHarness::WindowHarness(WindowOptions options) {
   } else {
     folder_ = options.folder;
   }
-  form_ = std::make_unique<Form1>(FormPlatform{dialogs, clock, metrics, printer,
+  pdfPrinter.ForcePdfForTesting(true);
+  Printer& usedPrinter = options.printToPdf ? static_cast<Printer&>(pdfPrinter) : printer;
+  form_ = std::make_unique<Form1>(FormPlatform{dialogs, clock, metrics, usedPrinter,
                                                options.hid ? *options.hid : noDevices, folder_.string(),
                                                [this] { ++endRequests; }, options.linkOnOwnThread});
   window_ = std::make_unique<MainWindow>(*form_);
@@ -75,6 +77,12 @@ void WindowHarness::Type(const std::string& name, const QString& text) {
   if (!widget) return;
   widget->setFocus(Qt::TabFocusReason);
   TypeInto(widget, text);
+}
+
+void WindowHarness::Retype(const std::string& name, const QString& text) {
+  Key(name, Qt::Key_A, Qt::ControlModifier);
+  Key(name, Qt::Key_Backspace);
+  Type(name, text);
 }
 
 void WindowHarness::Choose(const std::string& comboName, int index) {

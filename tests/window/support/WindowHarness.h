@@ -7,6 +7,7 @@
 //   WriteBytes(w.Folder() / "UserData" / "Team.txt", bytes);
 //   w.Start();                               // Form_Load, the window shown and active, Timer1 running
 //   w.Type("Text_Athlete", "12");            // focus and key presses into a text or combo box
+//   w.Retype("Text_Athlete", "7");           // the same over whatever the box held (select all, erase, type)
 //   w.Click("Command_Enter");                // a mouse click on a button
 //   w.Choose("Combo1", "Team.txt");          // picks a list entry as the user does (then the _Click handler)
 //   w.Key("Combo2", Qt::Key_Delete);         // press and release: the _KeyUp handler
@@ -18,8 +19,9 @@
 //   w.form()                                 // the Form1 behind the window, to read tables and state
 //
 // Options: another HidPlatform (a simulated timer), a given program folder,
-// the link on its own thread as in the program. The clock is a FakeClock (the
-// start-up wait takes no time), the printer a FakePrinter, the canvas metrics
+// the link on its own thread as in the program, the program's own printer
+// writing PDFs under Reports/. The clock is a FakeClock (the start-up wait
+// takes no time), the printer a FakePrinter unless asked, the canvas metrics
 // and message boxes are the real Qt ones. A message box that no test expects is
 // still answered (OK, or Cancel for a question), so a test never hangs on one.
 #pragma once
@@ -35,6 +37,7 @@
 #include "qt/CanvasFont.h"
 #include "qt/MainWindow.h"
 #include "qt/QtDialogs.h"
+#include "qt/QtPrinter.h"
 #include "support/Fakes.h"
 #include "window/support/MessageBoxes.h"
 #include "support/TestForm.h"
@@ -48,6 +51,7 @@ struct WindowOptions {
   HidPlatform* hid = nullptr;        // nullptr: no timer attached
   std::filesystem::path folder;      // empty: a fresh temporary folder, removed afterwards
   bool linkOnOwnThread = false;
+  bool printToPdf = false;           // the program's QtPrinter, always to a PDF, instead of the FakePrinter
 };
 
 class WindowHarness {
@@ -72,6 +76,7 @@ class WindowHarness {
 
   void Click(const std::string& name);
   void Type(const std::string& name, const QString& text);
+  void Retype(const std::string& name, const QString& text);
   void Choose(const std::string& comboName, int index);
   void Choose(const std::string& comboName, const QString& item);
   void Key(const std::string& name, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
@@ -81,6 +86,7 @@ class WindowHarness {
   FakeClock clock;
   QtCanvasMetrics metrics;
   FakePrinter printer;
+  QtPrinter pdfPrinter;  // used with printToPdf
   NoDevices noDevices;
   QtDialogs dialogs;
   MessageBoxes messages;
