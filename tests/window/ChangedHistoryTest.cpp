@@ -1,12 +1,13 @@
 // A results history changed on disk after the list was filled, then picked
 // in Combo2 or loaded with its group: the user is told, nothing is written,
-// the counts stay sane, the list no longer names a file the table is not, and
-// the good history still loads.
+// the counts stay sane, the list no longer names a file the table is not, the
+// good history still loads and the next upload is stored.
 #include <QComboBox>
 #include <QTest>
 #include <filesystem>
 
 #include "support/Canvas.h"
+#include "timerlink/SimulatedTimer.h"
 #include "window/support/DiskState.h"
 #include "window/support/ExpectedFiles.h"
 #include "window/support/WindowHarness.h"
@@ -18,6 +19,7 @@ namespace fs = std::filesystem;
 
 const char* const kGood = "Sprinters_01-15-2024_10_05_AM_.txt";
 const char* const kChanged = "Sprinters_01-16-2024_09_00_AM_.txt";  // listed last: a group pick loads it
+const char* const kNext = "Sprinters_01-17-2024_08_00_AM_.txt";
 
 std::string Fixture(const std::string& name) { return ReadBytes(fs::path(RC_FIXTURES_DIR) / "files" / name); }
 
@@ -64,7 +66,10 @@ class ChangedHistoryTest : public QObject {
     QFETCH(bool, viaGroup);
     QFETCH(bool, answer);
     QFETCH(QStringList, told);
-    WindowHarness w;
+    const std::vector<UploadRecord> next = {Run(1, 3, 0, {2500, 5000}), Amount(2, 7, 1, 22)};
+    auto timer = MakeSimulatedTimer(MemoryImageOf(next));
+    WindowHarness w({timer.get(), {}, true});
+    w.clock.now = {2024, 1, 17, 8, 0, 0};
     Form1& form = w.form();
     const fs::path userData = w.Folder() / "UserData", timerData = w.Folder() / "TimerData";
     fs::create_directories(userData);
@@ -132,6 +137,13 @@ class ChangedHistoryTest : public QObject {
     QCOMPARE(shown(4, 80), std::optional<std::string>("6.123"));
     QCOMPARE(shown(5, 80), std::optional<std::string>("17"));
     QCOMPARE(w.As<QComboBox>("Combo2")->currentText(), QString::fromLatin1(kGood));
+
+    // And the next upload is stored as ever.
+    w.Click("GetMemory");
+    QTRY_COMPARE_WITH_TIMEOUT(Texts(w.messages).last(), QString::fromLatin1(kNext) + " Is Updated", 10000);
+    QCOMPARE(ReadBytes(timerData / kNext), HistoryFileOf(kNext, "01-17-2024", next));
+    QCOMPARE(w.As<QComboBox>("Combo2")->currentText(), QString::fromLatin1(kNext));
+    QCOMPARE(form.ResultCount, 2);
   }
 };
 
