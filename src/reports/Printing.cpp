@@ -53,16 +53,20 @@ std::string Form1::ReportFallbackPath() {
   return JoinPath(JoinPath(ProgramFolder, "Reports"), stem + ".pdf");
 }
 
-void Form1::PrintZozezovTable() {
+Printer& Form1::StartReport(double headingMm) {
   Printer& printer = platform_.printer;
   printer.StartDocument(ReportFallbackPath());
   printer.SetFont(kPrintPoints, false);
-
   BlankLines(printer, 3);
-  Line(printer, 20, Label_Main1.Text());
-  Line(printer, 20, Label_Main2.Text());
-  Line(printer, 20, "Group  =  " + GroupFileName);
-  Line(printer, 20, "Date  =  " + FormatDate(Now()));
+  Line(printer, headingMm, Label_Main1.Text());
+  Line(printer, headingMm, Label_Main2.Text());
+  Line(printer, headingMm, "Group  =  " + GroupFileName);
+  Line(printer, headingMm, "Date  =  " + FormatDate(Now()));
+  return printer;
+}
+
+void Form1::PrintZozezovTable() {
+  Printer& printer = StartReport(20);
   if (RankMode == 1) {
     Line(printer, 0, "Rank Zozezov");
   } else if (ViewMode == 1 && !Text_Athlete.Text().empty()) {
@@ -113,15 +117,7 @@ void Form1::PrintZozezovTable() {
 }
 
 void Form1::PrintStartList() {
-  Printer& printer = platform_.printer;
-  printer.StartDocument(ReportFallbackPath());
-  printer.SetFont(kPrintPoints, false);
-
-  BlankLines(printer, 3);
-  Line(printer, 0, Label_Main1.Text());
-  Line(printer, 0, Label_Main2.Text());
-  Line(printer, 0, "Group  =  " + GroupFileName);
-  Line(printer, 0, "Date  =  " + FormatDate(Now()));
+  Printer& printer = StartReport(0);
   BlankLines(printer, 1);
   for (int i = 0; i < kTestCount; ++i) {
     Line(printer, 0, "EventName " + std::to_string(i) + "  =  " + TestNames[static_cast<size_t>(i)]);

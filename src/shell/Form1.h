@@ -205,6 +205,8 @@ class Form1 {
   std::string ResolveInCurrentFolder(const std::string& name) const;
   // Reports/<group>_<date>_<time>_.pdf in the program folder, for a machine without a printer.
   std::string ReportFallbackPath();
+  // Opens a report with its heading block (titles, group, date) at headingMm.
+  Printer& StartReport(double headingMm);
   FormPlatform& Platform() { return platform_; }
   TimerLink* Link() { return link_.get(); }
 

@@ -46,9 +46,17 @@ class WiringTest : public QObject {
     w.Start();
     Form1& form = w.form();
 
+    // A history of another group whose name begins the same way stays out of the list.
+    fs::copy_file(fs::path(RC_FIXTURES_DIR) / "files" / kHistory,
+                  w.Folder() / "TimerData" / "SprintersB_01-16-2024_09_00_AM_.txt");
     w.Choose("Combo1", QStringLiteral("Sprinters.txt"));
     QCOMPARE(form.GroupFileName, std::string("Sprinters.txt"));
     QCOMPARE(w.As<QLineEdit>("Text_Event0")->text(), QStringLiteral("40 m dash"));
+    QCOMPARE(w.As<QLineEdit>("Text_Event1")->text(), QStringLiteral("Shuttle"));
+    QCOMPARE(w.As<QLineEdit>("Text_Athlete")->text(), QString());
+    auto* histories = w.As<QComboBox>("Combo2");
+    QCOMPARE(histories->count(), 1);
+    QCOMPARE(histories->itemText(0), QString::fromLatin1(kHistory));
     QVERIFY(!form.Picture1.Items().empty());
 
     w.Choose("Combo2", QString::fromLatin1(kHistory));
