@@ -11,9 +11,9 @@
 #include <random>
 #include <thread>
 
+#include "FullMemoryImage.h"
 #include "shell/Form1.h"
 #include "support/Fakes.h"
-#include "timerlink/MemoryImage.h"
 #include "timerlink/SimulatedTimer.h"
 
 namespace rc {
@@ -22,21 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
-
-constexpr size_t kFullUpload = 4095;
-
-// Timed runs with splits up to the last place an end marker is looked for,
-// and one byte after it: 4095 bytes, the most one upload can be.
-std::string FullMemoryImage() {
-  MemoryImageBuilder image;
-  std::vector<uint32_t> stamps;
-  for (uint32_t k = 0; k < 10; ++k) stamps.push_back(100000 + k * 40000);
-  for (uint8_t seq = 1; image.Size() + 6 + 6 + 4 * stamps.size() <= 4088 - 6; ++seq) {
-    image.TimedRun({seq, static_cast<uint8_t>(seq % 60), 0, static_cast<uint8_t>(seq % 10)}, stamps);
-  }
-  image.Filler(4088 - image.Size());
-  return image.Finish() + std::string(1, '\0');
-}
 
 class RunningProgram {
  public:

@@ -1,5 +1,5 @@
 // The program: the window over the real machine, in the current folder.
-//   resultscenter [--simulate-timer [FILE]] [--report-startup-ms]
+//   resultscenter [--simulate-timer [FILE]] [--report-startup-ms] [--report-performance [SECONDS]]
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
@@ -14,6 +14,7 @@
 #include "qt/CanvasFont.h"
 #include "qt/DisplayCheck.h"
 #include "qt/MainWindow.h"
+#include "qt/PerformanceProbe.h"
 #include "qt/QtClock.h"
 #include "qt/QtDialogs.h"
 #include "qt/QtPrinter.h"
@@ -25,16 +26,19 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: resultscenter [--simulate-timer [FILE]] [--report-startup-ms]\n"
+    "usage: resultscenter [--simulate-timer [FILE]] [--report-startup-ms] [--report-performance [SECONDS]]\n"
     "  --simulate-timer [FILE]  a timer in software instead of the USB timer; FILE holds the bytes\n"
     "                           it uploads (a built-in sample without it)\n"
     "  --report-startup-ms      print the start-up time once the window is shown, then quit\n"
+    "  --report-performance [SECONDS]  measure the window while the timer is idle (10 s without\n"
+    "                           SECONDS), then one Get Memory; print the figures, then quit\n"
     "The program folder (UserData, TimerData, TamselInit.txt) is the current folder.\n";
 
 struct Options {
   bool simulate = false;
   std::optional<std::string> imageFile;
   bool reportStartup = false;
+  std::optional<std::chrono::seconds> reportPerformance;
 };
 
 // Qt has taken its own options out of the arguments by now.
@@ -49,6 +53,14 @@ std::optional<Options> ParseOptions(const QStringList& arguments) {
       }
     } else if (argument == QLatin1String("--report-startup-ms")) {
       options.reportStartup = true;
+    } else if (argument == QLatin1String("--report-performance")) {
+      options.reportPerformance = std::chrono::seconds(10);
+      if (i + 1 < arguments.size() && !arguments[i + 1].startsWith(QLatin1String("--"))) {
+        bool number = false;
+        const int seconds = arguments[++i].toInt(&number);
+        if (!number || seconds < 1) return std::nullopt;
+        options.reportPerformance = std::chrono::seconds(seconds);
+      }
     } else {
       return std::nullopt;
     }
@@ -131,7 +143,11 @@ int main(int argc, char** argv) {
   StartupReporter reporter(clock);
   if (options->reportStartup) window.installEventFilter(&reporter);
 
+  std::unique_ptr<rc::PerformanceProbe> probe;
+  if (options->reportPerformance) probe = std::make_unique<rc::PerformanceProbe>(window, *options->reportPerformance);
+
   window.Load();
   window.show();
+  if (probe) probe->Start();
   return app->exec();
 }

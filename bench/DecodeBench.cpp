@@ -1,0 +1,48 @@
+// Decoding the largest upload: the three searches and every record of a
+// full 4095-byte memory in the receive ring, as the download driver calls
+// it on the tick that completes the upload.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <string_view>
+
+#include "FullMemoryImage.h"
+#include "decode/MemoryDecoder.h"
+#include "timerlink/Reports.h"
+
+namespace rc {
+namespace {
+
+struct FullRing {
+  ReceiveRingBytes ring{};
+  uint16_t writeIndex = 0;
+
+  // Stored report by report, as the link stores what it receives.
+  FullRing() {
+    const std::string image = FullMemoryImage();
+    for (size_t at = 0; at < image.size(); at += kMaxReportData) {
+      const std::string_view data = std::string_view(image).substr(at, kMaxReportData);
+      StoreReportBytes(ring, writeIndex, MakeInputReport(kDefaultReportLength, data));
+    }
+  }
+};
+
+void BM_DecodeFullUpload(benchmark::State& state) {
+  const FullRing full;
+  size_t records = 0;
+  for (auto _ : state) {
+    DecodedUpload upload = DecodeUpload(full.ring, full.writeIndex);
+    records = upload.records.size();
+    benchmark::DoNotOptimize(upload);
+  }
+  if (!DecodeUpload(full.ring, full.writeIndex).complete) state.SkipWithError("the full upload did not decode");
+  state.counters["bytes"] = full.writeIndex;
+  state.counters["records"] = static_cast<double>(records);
+}
+
+BENCHMARK(BM_DecodeFullUpload)->Repetitions(9)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace rc
+
+BENCHMARK_MAIN();
