@@ -5,16 +5,12 @@
 #include "shell/Folders.h"
 #include "shell/Form1.h"
 #include "shell/Numbers.h"
+#include "views/EntryModes.h"
 
 namespace rc {
 
 void Form1::Command_Score_Click() {
-  SortData.SetBackColour(Colour::ButtonFace());
-  Command_SortRank.SetBackColour(Colour::ButtonFace());
-  ProfileMode = 0;
-  RankMode = 0;
-  InstructionsShown = 0;
-  Command_Instructions.SetBackColour(Colour::ButtonFace());
+  EndOtherModes(*this, Command_Score);
   if (StartListShown == 1) return;  // scores go into a results history only
 
   ClearAthleteBoxes();

@@ -9,4 +9,8 @@ namespace rc {
 // athlete boxes and gives the labels their normal captions.
 void EndEntryModes(Form1& form);
 
+// What every mode button does first: the other two modes end (flag off,
+// button unpainted) and the instructions are left.
+void EndOtherModes(Form1& form, const Control& pressed);
+
 }  // namespace rc

@@ -1,5 +1,7 @@
 // Sort By Rank and Athlete Profile: they only prepare the entry boxes; Enter
 // does the ranking or the profile.
+#include <utility>
+
 #include "views/EntryModes.h"
 
 namespace rc {
@@ -14,6 +16,19 @@ void ClearEntryCaptions(Form1& form, const char* first) {
 
 }  // namespace
 
+void EndOtherModes(Form1& form, const Control& pressed) {
+  const std::pair<Control*, int*> modes[] = {{&form.SortData, &form.ProfileMode},
+                                             {&form.Command_Score, &form.ScoreMode},
+                                             {&form.Command_SortRank, &form.RankMode}};
+  for (const auto& [button, flag] : modes) {
+    if (button == &pressed) continue;
+    button->SetBackColour(Colour::ButtonFace());
+    *flag = 0;
+  }
+  form.InstructionsShown = 0;
+  form.Command_Instructions.SetBackColour(Colour::ButtonFace());
+}
+
 void EndEntryModes(Form1& form) {
   form.SortData.SetBackColour(Colour::ButtonFace());
   form.Command_Score.SetBackColour(Colour::ButtonFace());
@@ -26,12 +41,7 @@ void EndEntryModes(Form1& form) {
 }
 
 void Form1::Command_SortRank_Click() {
-  SortData.SetBackColour(Colour::ButtonFace());
-  Command_Score.SetBackColour(Colour::ButtonFace());
-  ProfileMode = 0;
-  ScoreMode = 0;
-  InstructionsShown = 0;
-  Command_Instructions.SetBackColour(Colour::ButtonFace());
+  EndOtherModes(*this, Command_SortRank);
   if (StartListShown == 1) return;  // never over the start list
   ClearAthleteBoxes();
   if (RankMode == 0) {
@@ -51,12 +61,7 @@ void Form1::Command_SortRank_Click() {
 }
 
 void Form1::SortData_Click() {
-  Command_Score.SetBackColour(Colour::ButtonFace());
-  Command_SortRank.SetBackColour(Colour::ButtonFace());
-  ScoreMode = 0;
-  RankMode = 0;
-  InstructionsShown = 0;
-  Command_Instructions.SetBackColour(Colour::ButtonFace());
+  EndOtherModes(*this, SortData);
   if (StartListShown == 1) return;
   ClearAthleteBoxes();
   // Score mode rides along so the table keeps its last page and mouse selection is off.
