@@ -303,24 +303,20 @@ TEST(Decoder, BytesOfAnEarlierUploadAreNeverRead) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     ReusedRing ring(c.previous);
-    for (size_t arrived = 0;; ++arrived) {
-      DecodedUpload upload = DecodeUpload(ring.bytes, ring.writeIndex);
-      if (arrived < next.size()) {
-        EXPECT_FALSE(upload.complete) << arrived << " bytes arrived";
-        ring.Receive(next[arrived]);
-        continue;
-      }
-      ASSERT_TRUE(upload.complete);
-      Tables t;
-      ApplyUpload(upload, t.keys, t.times, t.resultCount);
-      ASSERT_EQ(upload.records.size(), std::size(expected));
-      for (auto [row, value] : expected) {
-        EXPECT_EQ(t.keys(1, row), row * 10);
-        EXPECT_EQ(t.times(0, row), value) << row;
-      }
-      EXPECT_EQ(t.resultCount, 3);
-      break;
+    for (size_t arrived = 0; arrived < next.size(); ++arrived) {
+      EXPECT_FALSE(DecodeUpload(ring.bytes, ring.writeIndex).complete) << arrived << " bytes arrived";
+      ring.Receive(next[arrived]);
     }
+    DecodedUpload upload = DecodeUpload(ring.bytes, ring.writeIndex);
+    ASSERT_TRUE(upload.complete);
+    Tables t;
+    ApplyUpload(upload, t.keys, t.times, t.resultCount);
+    ASSERT_EQ(upload.records.size(), std::size(expected));
+    for (auto [row, value] : expected) {
+      EXPECT_EQ(t.keys(1, row), row * 10);
+      EXPECT_EQ(t.times(0, row), value) << row;
+    }
+    EXPECT_EQ(t.resultCount, 3);
   }
 }
 
