@@ -29,7 +29,7 @@ std::string DescribeResultRow(Form1& form, int row) {
   form.FormatResultRow(row);
   form.ViewMode = shownMode;
   const auto& t = form.RowTexts;
-  std::string text = "SEQ " + t.Seq + ", ATH # " + t.AthleteNo;
+  std::string text = (t.Seq.empty() ? "" : "SEQ " + t.Seq + ", ") + "ATH # " + t.AthleteNo;
   if (!t.AthleteName.empty()) text += " " + t.AthleteName;
   text += ", TEST ID " + t.TestId;
   if (!t.EventName.empty()) text += " " + t.EventName;
