@@ -283,7 +283,9 @@ class Session {
       case 19:
       case 20: {
         double h = form.Picture1.TextHeight("hi");
-        double y = static_cast<double>(random_() % 3800) / 100.0 * h;
+        // Most clicks land on the first lines, where a short table's rows are.
+        double lines = random_() % 2 ? 38.0 : 12.0;
+        double y = static_cast<double>(random_() % 10000) / 10000.0 * lines * h;
         form.Picture1_MouseDown(1, 0, 10, y);
         return "click canvas line " + std::to_string(static_cast<int>(y / h));
       }
