@@ -47,7 +47,6 @@ bool Form1::WriteHistoryFile() {
   // From now on the results table is this file.
   BindResults(name, std::move(bytes));
   FillHistoryList();
-  Combo2.SetText(ResultsFile.name);  // refilling the list leaves its text to the window
   return true;
 }
 
