@@ -20,11 +20,8 @@ namespace rc {
 
 ControlBinding::ControlBinding(Control& control, QWidget* parent)
     : control_(control), widget_(CreateWidget(parent)), shownColour_(control.BackColour()) {
-  const ControlGeometry& g = control.Geometry();
   widget_->setObjectName(QString::fromStdString(control.Name()));
-  widget_->setGeometry(TwipsToPixels(g.left), TwipsToPixels(g.top), TwipsToPixels(g.width),
-                       TwipsToPixels(g.height));
-  widget_->setFont(ControlFont(control.Font()));
+  Place(1.0);
   ApplyBackColour(*widget_, control.Kind(), shownColour_);
   // An editable list box takes the keys itself and hands them to its edit field.
   widget_->installEventFilter(this);
@@ -33,6 +30,15 @@ ControlBinding::ControlBinding(Control& control, QWidget* parent)
 }
 
 ControlBinding::~ControlBinding() { control_.onChanged = nullptr; }
+
+void ControlBinding::Place(double scale) {
+  const ControlGeometry& g = control_.Geometry();
+  const int left = TwipsToPixels(g.left, scale), top = TwipsToPixels(g.top, scale);
+  widget_->setGeometry(left, top, TwipsToPixels(g.left + g.width, scale) - left,
+                       TwipsToPixels(g.top + g.height, scale) - top);
+  widget_->setFont(ControlFont(control_.Font(), scale));
+  if (auto* canvas = qobject_cast<CanvasWidget*>(widget_)) canvas->SetScale(scale);
+}
 
 QWidget* ControlBinding::CreateWidget(QWidget* parent) {
   switch (control_.Kind()) {
