@@ -42,6 +42,7 @@ class ControlBinding : public QObject {
  private:
   QWidget* CreateWidget(QWidget* parent);
   void MirrorList();
+  void FitListToItems();
 
   Control& control_;
   QWidget* widget_;
