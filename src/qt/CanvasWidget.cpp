@@ -42,7 +42,8 @@ void CanvasWidget::paintEvent(QPaintEvent* event) {
   // shrinks all of it alike, so lines and columns keep their places.
   painter.scale(scale_, scale_);
   painter.setPen(Qt::black);
-  // Boxes mark lines: they go over the text, in a second pass.
+  // Boxes mark lines: they go over the text, in a second pass, so that a
+  // filled box inverts what it covers instead of hiding it.
   for (int pass = 0; pass < 2; ++pass) {
     for (const CanvasItem& item : picture_.Items()) {
       std::visit(
@@ -60,7 +61,10 @@ void CanvasWidget::paintEvent(QPaintEvent* event) {
               const QRectF box(drawn.x / kTwipsPerPixel, drawn.y / kTwipsPerPixel, drawn.width / kTwipsPerPixel,
                                drawn.height / kTwipsPerPixel);
               if (drawn.filled) {
-                painter.fillRect(box, Qt::black);
+                painter.save();
+                painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+                painter.fillRect(box, Qt::white);
+                painter.restore();
               } else {
                 painter.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
               }

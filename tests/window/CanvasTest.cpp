@@ -117,6 +117,40 @@ class CanvasTest : public QObject {
     image = Inside(w);
     QCOMPARE(InkColumns(image, 0, image.height() - 1).first, -1);
   }
+
+  // A box that marks a line, filled or not, leaves the line's text readable.
+  void markedTextStaysReadable() {
+    for (const bool filled : {true, false}) {
+      WindowHarness w;
+      w.Start();
+      PictureBox& picture = w.form().Picture1;
+      const double h = picture.TextHeight("hi"), cw = picture.CharWidth();
+      picture.PrintLine("");
+      picture.PrintLine(std::string(20, 'M'));  // line 1
+      picture.DrawBox(0, h, 12 * cw, h, filled);
+      QTest::qWait(20);
+      const QImage image = Inside(w);
+      // Inside the box, away from its edges: both ink and paper, in about the
+      // share the bare text has beside the box.
+      auto darkShare = [&](double fromColumn, double toColumn) {
+        int dark = 0, all = 0;
+        for (int y = static_cast<int>(1.25 * h / 15); y < static_cast<int>(1.75 * h / 15); ++y) {
+          for (int x = static_cast<int>(fromColumn * cw / 15); x < static_cast<int>(toColumn * cw / 15); ++x, ++all) {
+            dark += Dark(image, x, y);
+          }
+        }
+        return static_cast<double>(dark) / all;
+      };
+      const double bare = darkShare(13, 19);
+      const double marked = darkShare(1, 11);
+      QVERIFY2(bare > 0.1 && bare < 0.9, qPrintable(QString::number(bare)));
+      const double expected = filled ? 1 - bare : bare;  // inverted, or as it is inside an outline
+      QVERIFY2(std::abs(marked - expected) < 0.15,
+               qPrintable(QString("filled %1: %2 dark under the mark, %3 beside it").arg(filled).arg(marked).arg(bare)));
+      // The mark shows: its top edge, or the whole box, is dark where the text is not.
+      QVERIFY(Dark(image, static_cast<int>(6 * cw / 15), static_cast<int>(h / 15)));
+    }
+  }
 };
 
 }  // namespace rc::test
