@@ -21,12 +21,16 @@ constexpr int kLongLineColumns = 110;  // the longest instruction line has 109 c
 constexpr int kPageLines = 37;       // the start list's page
 constexpr int kSmallestPixels = 6;
 
-// A narrow fixed-pitch face lets 120 columns fit at a readable glyph size;
-// DejaVu Sans Mono (wider, so smaller) stands in where it is missing.
+// A narrow fixed-pitch face lets 120 columns fit at a readable glyph size:
+// the condensed face of the printed reports gives the tallest letters, then
+// Inconsolata; DejaVu Sans Mono (wider, so smaller) stands in where both are missing.
 const QString& CanvasFamily() {
-  static const QString family = QFontDatabase::hasFamily(QStringLiteral("Inconsolata"))
-                                    ? QStringLiteral("Inconsolata")
-                                    : QStringLiteral("DejaVu Sans Mono");
+  static const QString family = [] {
+    for (const char* face : {"League Mono Condensed", "Inconsolata"}) {
+      if (QFontDatabase::hasFamily(QString::fromLatin1(face))) return QString::fromLatin1(face);
+    }
+    return QStringLiteral("DejaVu Sans Mono");
+  }();
   return family;
 }
 

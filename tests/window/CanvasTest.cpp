@@ -130,23 +130,33 @@ class CanvasTest : public QObject {
       picture.DrawBox(0, h, 12 * cw, h, filled);
       QTest::qWait(20);
       const QImage image = Inside(w);
-      // Inside the box, away from its edges: both ink and paper, in about the
-      // share the bare text has beside the box.
-      auto darkShare = [&](double fromColumn, double toColumn) {
-        int dark = 0, all = 0;
-        for (int y = static_cast<int>(1.25 * h / 15); y < static_cast<int>(1.75 * h / 15); ++y) {
+      // Inside the box, away from its edges, the letters stand out from their
+      // ground as much as beside the box, in the same or inverted shades.
+      struct Shades {
+        double mean;
+        int darkest, lightest;
+      };
+      auto shades = [&](double fromColumn, double toColumn) {
+        Shades out{0, 255, 0};
+        int all = 0;
+        for (int y = static_cast<int>(1.2 * h / 15); y < static_cast<int>(1.8 * h / 15); ++y) {
           for (int x = static_cast<int>(fromColumn * cw / 15); x < static_cast<int>(toColumn * cw / 15); ++x, ++all) {
-            dark += Dark(image, x, y);
+            const int grey = qGray(image.pixel(x, y));
+            out.mean += grey;
+            out.darkest = std::min(out.darkest, grey);
+            out.lightest = std::max(out.lightest, grey);
           }
         }
-        return static_cast<double>(dark) / all;
+        out.mean /= all;
+        return out;
       };
-      const double bare = darkShare(13, 19);
-      const double marked = darkShare(1, 11);
-      QVERIFY2(bare > 0.1 && bare < 0.9, qPrintable(QString::number(bare)));
-      const double expected = filled ? 1 - bare : bare;  // inverted, or as it is inside an outline
-      QVERIFY2(std::abs(marked - expected) < 0.15,
-               qPrintable(QString("filled %1: %2 dark under the mark, %3 beside it").arg(filled).arg(marked).arg(bare)));
+      const Shades bare = shades(13, 19), marked = shades(1, 11);
+      const QString seen = QString("filled %1: under the mark %2 (%3..%4), beside it %5 (%6..%7)")
+                               .arg(filled).arg(marked.mean).arg(marked.darkest).arg(marked.lightest)
+                               .arg(bare.mean).arg(bare.darkest).arg(bare.lightest);
+      QVERIFY2(bare.lightest - bare.darkest > 120, qPrintable(seen));
+      QVERIFY2(marked.lightest - marked.darkest > 0.8 * (bare.lightest - bare.darkest), qPrintable(seen));
+      QVERIFY2(std::abs(marked.mean - (filled ? 255 - bare.mean : bare.mean)) < 25, qPrintable(seen));
       // The mark shows: its top edge, or the whole box, is dark where the text is not.
       QVERIFY(Dark(image, static_cast<int>(6 * cw / 15), static_cast<int>(h / 15)));
     }
