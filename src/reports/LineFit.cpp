@@ -31,14 +31,18 @@ double ShrunkPoints(const std::string& text, double room, double points, const T
   return std::max(size, kSmallestPoints);
 }
 
-// The length of the longest start of text that fits the room, broken after a
-// blank where there is one.
+// The length of the longest start of text that fits the room, broken at a
+// wide gap where there is one (the gaps between the fields of an athlete's
+// line, so a field's name stays with its value), else at a blank.
 size_t WrapLength(const std::string& text, double room, double points, const TextWidthMm& width) {
   size_t fits = 0;
   while (fits < text.size() && width(text.substr(0, fits + 1), points) <= room) ++fits;
   if (fits == text.size()) return fits;
-  const size_t blank = text.rfind(' ', fits);
-  if (blank != std::string::npos && blank > 0 && text.find_first_not_of(' ') < blank) return blank;
+  const size_t firstInk = text.find_first_not_of(' ');
+  for (const char* gap : {"   ", " "}) {
+    const size_t at = text.rfind(gap, fits);
+    if (at != std::string::npos && at > firstInk) return at;
+  }
   return std::max<size_t>(fits, 1);  // a word wider than the page is cut; one character always goes
 }
 

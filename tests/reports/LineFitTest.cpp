@@ -93,6 +93,11 @@ TEST(LineFitTest, ALongOnlyTextWrapsAtBlanksAtItsPlace) {
     EXPECT_EQ(line[0].mm, 5);
     ExpectNoOverlap(line, 35);
   }
+  // A field's name goes on with its value: the break is at the gap before it.
+  auto field = Fit({{0, "Age  =  14    Misc  =  abc"}}, 33);  // room for 22 characters
+  ASSERT_EQ(field.size(), 2u);
+  EXPECT_EQ(field[0][0].text, "Age  =  14");
+  EXPECT_EQ(field[1][0].text, "Misc  =  abc");
   // A word wider than the page is cut where the page ends, and nothing is lost.
   const std::string word(30, 'M');
   auto cut = Fit({{0, word}}, 30);

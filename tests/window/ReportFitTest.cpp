@@ -47,10 +47,20 @@ void FillWidestTables(Form1& form) {
   form.ResultCount = kMaxResultRows;
 }
 
-QString NewPdf(const PdfSetup& s, QStringList& seen) {
+// With RC_REPORTS_OUT set, the worst-case reports are also copied there, to be looked at.
+void KeepForALook(const QString& path, const QString& name) {
+  const QString folder = qEnvironmentVariable("RC_REPORTS_OUT");
+  if (folder.isEmpty() || path.isEmpty()) return;
+  QDir().mkpath(folder);
+  QFile::remove(QDir(folder).filePath(name));
+  QFile::copy(path, QDir(folder).filePath(name));
+}
+
+QString NewPdf(const PdfSetup& s, QStringList& seen, const QString& name) {
   for (const QString& path : s.Pdfs()) {
     if (!seen.contains(path)) {
       seen << path;
+      KeepForALook(path, name);
       return path;
     }
   }
@@ -117,10 +127,10 @@ class ReportFitTest : public QObject {
     QStringList seen;
     s.form->SplitPage = 1;
     s.form->PrintC_Click();
-    const PdfWords finish = ReadPdfWords(NewPdf(s, seen));
+    const PdfWords finish = ReadPdfWords(NewPdf(s, seen, "widest-finish-page.pdf"));
     s.form->SplitPage = 2;
     s.form->PrintC_Click();
-    const PdfWords split = ReadPdfWords(NewPdf(s, seen));
+    const PdfWords split = ReadPdfWords(NewPdf(s, seen, "widest-split-page.pdf"));
 
     VerifyNoOverprint(finish, "finish page");
     VerifyColumns(finish, kFinishColumns, "finish page");
@@ -156,6 +166,7 @@ class ReportFitTest : public QObject {
     s.form->StartListShown = 1;
     s.form->PrintC_Click();
     const PdfWords list = ReadPdfWords(s.OnlyPdf());
+    KeepForALook(s.OnlyPdf(), "fullest-start-list.pdf");
     VerifyNoOverprint(list, "start list");
     // Wrapped, not cut: every athlete's line is there to its last field.
     for (int r = 0; r < kAthleteRows; ++r) {
