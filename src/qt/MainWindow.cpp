@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLineEdit>
 #include <QPalette>
+#include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
 #include <algorithm>
@@ -140,6 +142,16 @@ void MainWindow::ConnectHandlers() {
       };
     }
     if (control == &form_.VScroll1) events.gotFocus = [this] { form_.VScroll1_GotFocus(); };
+  }
+  // Return in an athlete or test box presses Enter, as a coach typing a list expects.
+  auto* enter = qobject_cast<QPushButton*>(ControlWidget(form_.Command_Enter.Name()));
+  std::vector<Control*> boxes = {&form_.Text_Athlete, &form_.Text_Name,   &form_.Text_Age,
+                                 &form_.Text_Height,  &form_.Text_Weight, &form_.Text_Misc};
+  for (int k = 0; k < kTestCount; ++k) boxes.push_back(&form_.TextEvent(k));
+  for (Control* box : boxes) {
+    if (auto* edit = qobject_cast<QLineEdit*>(ControlWidget(box->Name())); edit && enter) {
+      connect(edit, &QLineEdit::returnPressed, enter, &QPushButton::click);
+    }
   }
 }
 
