@@ -7,16 +7,14 @@
 #include "shell/Form1.h"
 
 namespace rc {
-namespace {
-
-constexpr int16_t kDownloadRequested = 101;
-
-}  // namespace
 
 void Form1::ProcessDownload() {
   DecodedUpload upload = DecodeUpload(ReceiveRing, RingWriteIndex);
   if (!upload.complete) return;
   ApplyUpload(upload, ResultKeys, ResultTimes, ResultCount);
+  // The table now holds this upload, which no stored history holds yet.
+  UnbindResults();
+  ViewMode = 0;
   std::string raw(ReceiveRing.begin() + 1, ReceiveRing.begin() + 1 + RingWriteIndex);
   // Reset before anything can show a message box: ticks go on while one is
   // open, and the same bytes must not be decoded or stored twice.
@@ -36,21 +34,20 @@ void Form1::ProcessDownload() {
     MakeHistoryFileName();
     stem = GroupBaseName(HistoryFileName);
   } else {
-    stem = HistoryNameStem(grouped ? GroupBaseName(GroupFileName) : kNoGroupName, Now());
+    stem = UnusedHistoryStem(TimerDataPath, HistoryNameStem(grouped ? GroupBaseName(GroupFileName) : kNoGroupName, Now()));
   }
-  if (!IsSafeFileName(stem)) stem = HistoryNameStem(kNoGroupName, Now());
+  if (!IsSafeFileName(stem)) stem = UnusedHistoryStem(TimerDataPath, HistoryNameStem(kNoGroupName, Now()));
   // Every upload is kept as received, so that no result lives only on screen.
   if (!SaveRawUpload(TimerDataPath, stem + ".bin", raw)) Message("Error Writing File");
 
+  // A stored upload binds the table to its new history (Combo2 shows it);
+  // any other leaves it bound to nothing, so no score or deleted line can
+  // write it into an older file.
   if (requested && grouped && WriteHistoryFile()) {
     Message(HistoryFileName + " Is Updated");
-    Combo2.SetText(HistoryFileName);
     return;
   }
-  // The table on screen is in no history that Combo2 could name (a failed
-  // write has said so already): a score or a deleted line must not write
-  // this upload into an older file.
-  Combo2.SetText("");
+  HistoryFileName.clear();
   if (requested && !grouped) Message("No File Name");
 }
 
@@ -58,7 +55,7 @@ void Form1::MakeHistoryFileName() {
   CurrentFolder = TimerDataPath;
   FileCheckForWriting = 1;
   CheckFileExists(GroupFileName);
-  HistoryFileName = HistoryNameStem(GroupBaseName(GroupFileName), Now()) + ".txt";
+  HistoryFileName = UnusedHistoryStem(TimerDataPath, HistoryNameStem(GroupBaseName(GroupFileName), Now())) + ".txt";
   // The group file's path in TimerData with the new name: TimerData and the name.
   HistoryFilePath = JoinPath(TimerDataPath, HistoryFileName);
 }

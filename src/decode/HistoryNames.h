@@ -20,6 +20,17 @@ std::string GroupBaseName(const std::string& groupFileName);
 // is a plain number less 12; before noon it keeps its two digits.
 std::string HistoryNameStem(const std::string& groupBase, const LocalDateTime& when);
 
+// true when name is one the program makes for the group: groupBase, "_", a
+// date mm-dd-yyyy, "_", an hour of one or two digits, "_", two digits of
+// minutes, "_", AM or PM, "_", an optional counter and ".txt" (any case). The
+// histories of group "U16_girls" are therefore never those of group "U16".
+bool IsHistoryNameOf(const std::string& name, const std::string& groupBase);
+
+// The stem itself, or the stem with the first counter 2, 3, ... for which
+// neither a results history nor a raw copy exists yet: a second upload in the
+// same minute never replaces the first.
+std::string UnusedHistoryStem(const std::string& timerDataPath, const std::string& stem);
+
 // Writes the bytes to TimerData/Raw/fileName, making the folder when needed.
 bool SaveRawUpload(const std::string& timerDataPath, const std::string& fileName, std::string_view bytes);
 

@@ -33,7 +33,7 @@ uint32_t MemoryDecoder::Number(int at, int bytes) const {
 
 bool MemoryDecoder::Search(uint8_t marker, int first, int lastStart) {
   for (int p = first;;) {
-    if (Holds(p, p + kMarkerBytes - 1) &&
+    if (Written(p, p + kMarkerBytes - 1) &&
         std::all_of(ring_.begin() + p, ring_.begin() + p + kMarkerBytes, [marker](uint8_t b) { return b == marker; })) {
       cursor_ = p;
       lastMarker_ = marker;
@@ -55,8 +55,9 @@ bool MemoryDecoder::FindSeparator() { return Search(kSeparatorByte, cursor_, kLa
 bool MemoryDecoder::DecodeRecord(DecodedUpload& upload) {
   const int c = cursor_;
   // A sequence number above 199 ends the upload, and so does a record that
-  // would reach past the end of the ring (only a garbled upload has one).
-  if (!Holds(c, c + kRecordHeaderBytes - 1) || ring_[static_cast<size_t>(c)] > kMaxResultRows) {
+  // would reach past the end of the ring or past the last byte received
+  // (only a garbled upload has one).
+  if (!Written(c, c + kRecordHeaderBytes - 1) || ring_[static_cast<size_t>(c)] > kMaxResultRows) {
     cursor_ = kLastPosition;
     return false;
   }
@@ -97,7 +98,7 @@ bool MemoryDecoder::DecodeRecord(DecodedUpload& upload) {
       }
       break;
   }
-  if (!Holds(c, lastRead)) {
+  if (!Written(c, lastRead)) {
     cursor_ = kLastPosition;
     return false;
   }

@@ -51,7 +51,9 @@ class MemoryDecoder {
 
  private:
   bool Search(uint8_t marker, int first, int lastStart);
-  bool Holds(int from, int to) const { return from >= 0 && to <= kRingSize - 1; }
+  // The ring is not cleared on a reset: only positions 1..writeIndex hold
+  // bytes of this upload, the rest may be left from an earlier one.
+  bool Written(int from, int to) const { return from >= 1 && to <= writeIndex_ && to <= kRingSize - 1; }
   uint32_t Number(int at, int bytes) const;
 
   const ReceiveRingBytes& ring_;

@@ -1,6 +1,9 @@
 // The Enter button: the one commit action, acting on whatever mode is on.
+#include "decode/HistoryNames.h"
+#include "editing/EntryText.h"
 #include "editing/Messages.h"
 #include "files/FileUtils.h"
+#include "shell/Folders.h"
 #include "shell/Form1.h"
 #include "shell/Numbers.h"
 
@@ -40,7 +43,9 @@ void Form1::Command_Enter_Click() {
     return;
   }
   if (StartListShown == 0 && ScoreMode == 1) {
-    if (Combo2.Text().empty()) {
+    // A score goes into the history the table holds, whatever Combo2's edit field says.
+    if (!ResultsFile.Bound()) {
+      Combo2.SetText("");
       Message(kChooseHistoryMessage);
       return;
     }
@@ -58,18 +63,44 @@ void Form1::Command_Enter_Click() {
     Message(kInvalidFileNameMessage);
     return;
   }
-  GroupFileName = GroupFileNameFor(groupText);
-  FillHistoryList();
+  const std::string target = GroupFileNameFor(groupText);
+  if (GroupBaseName(target).size() > static_cast<size_t>(kMaxGroupNameBytes)) {
+    Message(kGroupNameTooLongMessage);
+    return;
+  }
+  if (!EntryBoxesStorable(*this, true)) return;
+  // Nothing changes before every question is answered: a Cancel leaves the
+  // group, its file and the lists as they were.
   if (StartListShown == 0 && !Ask(kConfirmGroupUpdateQuestion)) return;
+  if (!MayWriteGroupFile(target)) return;
 
+  const AthleteTableType athletesBefore = AthleteTable;
+  const auto namesBefore = TestNames;
+  const std::string groupBefore = GroupFileName;
+  GroupFileName = target;
+  StoreAthleteFromBoxes();
+  if (!WriteGroupFile()) {
+    // Not stored: the tables stay those of their file, the typed athlete stays in the boxes.
+    AthleteTable = athletesBefore;
+    TestNames = namesBefore;
+    GroupFileName = groupBefore;
+    return;
+  }
+  FillHistoryList();
   StartListShown = 1;
   UpdateViewButtons();
-  StoreAthleteFromBoxes();
-  WriteGroupFile();
+  for (AthleteRow& row : AthleteTable) row.fill("");
   ReadGroupFile();  // the tables now hold exactly what was stored
   DrawScreenLines();
   ClearAthleteBoxes();
   Combo1.SetText(GroupFileName);
+}
+
+bool Form1::MayWriteGroupFile(const std::string& target) {
+  if (target == GroupFile.name) return BoundFileUnchanged(GroupFile, UserDataPath);
+  // Another group's file, or one that could not be read whole: only on the user's word.
+  if (IsFile(JoinPath(UserDataPath, target))) return Ask(target + kReplaceGroupQuestion);
+  return true;
 }
 
 }  // namespace rc

@@ -21,6 +21,19 @@ double RankingValue(const Form1& form, int row) {
   return IsAmountKind(form.RankKeys(5, row)) ? finish : finish / 1000.0;
 }
 
+// Whether working-copy row a belongs before row b: times before amounts
+// (a test that mixes them was typed under the wrong ID, and its times are
+// what the test measures), times fastest first, amounts highest first.
+// Equal values are never out of order, so they keep the order of the results.
+bool RanksBefore(const Form1& form, int a, int b) {
+  bool amountA = IsAmountKind(form.RankKeys(5, a));
+  bool amountB = IsAmountKind(form.RankKeys(5, b));
+  if (amountA != amountB) return amountB;
+  double va = RankingValue(form, a);
+  double vb = RankingValue(form, b);
+  return amountA ? va > vb : va < vb;
+}
+
 }  // namespace
 
 void Form1::RankTest() {
@@ -45,12 +58,8 @@ void Form1::BuildRankTable(double testId) {
         for (int c = 0; c <= 5; ++c) RankKeys(c, RankRow) = ResultKeys(c, i);
       });
   if (RankCount <= 1) return;
-  // Each pass carries at least one row to its place, so RankCount passes
-  // finish any consistent order. The bound also ends the sort when a test
-  // mixes amounts and times, whose two directions would otherwise swap the
-  // same pair back and forth for ever.
   SwapDone = 1;
-  for (int pass = 0; SwapDone != 0 && pass < RankCount; ++pass) {
+  while (SwapDone != 0) {
     SwapDone = 0;
     RankPass();
   }
@@ -58,11 +67,7 @@ void Form1::BuildRankTable(double testId) {
 
 void Form1::RankPass() {
   for (int p = 1; p <= RankCount - 1; ++p) {
-    double a = RankingValue(*this, p);
-    double b = RankingValue(*this, p + 1);
-    // Strict in both directions: equal values keep the order of the results.
-    bool amount = IsAmountKind(RankKeys(5, p));
-    if (amount ? a < b : a > b) SwapRankRows(p);
+    if (RanksBefore(*this, p + 1, p)) SwapRankRows(p);
   }
 }
 

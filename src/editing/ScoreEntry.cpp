@@ -1,4 +1,5 @@
 // Scores typed in by hand and appended to the results history on screen.
+#include "editing/EntryText.h"
 #include "editing/Messages.h"
 #include "editing/ResultRows.h"
 #include "files/FileUtils.h"
@@ -42,11 +43,9 @@ void Form1::CommitScore() {
     Message(kScoreOutOfRangeMessage);
     return;
   }
-  std::string historyText = Combo2.Text();
-  if (!IsSafeFileName(historyText)) {
-    Message(kInvalidFileNameMessage);
-    return;
-  }
+  // The test-name boxes go into the group file with the score.
+  if (!EntryBoxesStorable(*this, false)) return;
+  if (!BoundFileUnchanged(ResultsFile, TimerDataPath)) return;
 
   ResultsBeforeEdit before(ResultKeys, ResultTimes, ResultCount, RankCount);
   ResultCount = ResultCount + 1;
@@ -65,14 +64,15 @@ void Form1::CommitScore() {
   Text_Athlete.SetText("");
   Text_Name.SetText("");
   StoreAthleteFromBoxes();
-  WriteGroupFile();
-  Combo1.SetText(GroupFileName);
+  // The start list is written only into the file it holds.
+  if (GroupFile.Bound() && GroupFile.name == GroupFileName && BoundFileUnchanged(GroupFile, UserDataPath)) {
+    if (WriteGroupFile()) Combo1.SetText(GroupFileName);
+  }
 
-  HistoryFilePath = JoinPath(TimerDataPath, historyText);
+  HistoryFilePath = JoinPath(TimerDataPath, ResultsFile.name);
   if (!WriteHistoryFile()) before.Restore();
   DrawResultTable();
-  Combo2.SetText(historyText);  // the list refresh may have replaced it
-  SavedHistoryText = historyText;
+  Combo2.SetText(ResultsFile.name);  // the list refresh may have replaced it
 }
 
 }  // namespace rc

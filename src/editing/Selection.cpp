@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kFirstBandLine = 4;   // the first table row is drawn on text line 4
 constexpr int kLastBandLine = 36;
-constexpr int kStartListHeaderLines = 10;  // band lines above the first athlete
+constexpr int kStartListFixedLines = 14;   // the start list's lines above its first athlete
 constexpr double kSelectionWidth = 600.0;
 
 // A start-list row that the start list shows as an athlete.
@@ -22,6 +22,21 @@ bool SelectedRowHoldsResult(const Form1& form) {
   return form.SelectedRow >= 1 && form.SelectedRow <= form.ResultCount && form.SelectedRow <= kMaxResultRows;
 }
 
+// The row as the question names it: "SEQ 3, ATH # 12 Kim Doe, TEST ID 1 Shuttle, 12.345".
+std::string DescribeResultRow(Form1& form, int row) {
+  int shownMode = form.ViewMode;
+  form.ViewMode = 0;
+  form.FormatResultRow(row);
+  form.ViewMode = shownMode;
+  const auto& t = form.RowTexts;
+  std::string text = (t.Seq.empty() ? "" : "SEQ " + t.Seq + ", ") + "ATH # " + t.AthleteNo;
+  if (!t.AthleteName.empty()) text += " " + t.AthleteName;
+  text += ", TEST ID " + t.TestId;
+  if (!t.EventName.empty()) text += " " + t.EventName;
+  if (!form.RowCells[0].empty()) text += ", " + form.RowCells[0];
+  return text;
+}
+
 }  // namespace
 
 void Form1::Picture1_MouseDown(int, int, double, double y) {
@@ -30,81 +45,95 @@ void Form1::Picture1_MouseDown(int, int, double, double y) {
   if (y > 5) y -= 5;
   // A click in the lower half of a line counts as the next line.
   double v = RoundHalfEven(y / h);
-  if (!(v >= kFirstBandLine && v <= kLastBandLine)) return;
-  int line = static_cast<int>(v) - 3;
+  if (!(v >= 0 && v <= kLastBandLine)) return;
+  const int canvasLine = static_cast<int>(v);
 
   if (StartListShown == 0) {
+    if (canvasLine < kFirstBandLine) return;
     UpdateViewButtons();
     DrawTableHeadings();
     DrawResultTable();  // removes an earlier mark
-    int row = line + FirstVisibleRow - 1;
-    if (row < 1 || row > kMaxResultRows) {
-      // Below the last row of the table near its end: nothing to pick.
-      SelectedRow = 0;
-      return;
-    }
+    SelectedRow = 0;
+    int row = FirstVisibleRow + canvasLine - kFirstBandLine;
+    // Only a row that is drawn can be picked: the lines below the last one are empty.
+    if (row < 1 || row > LastVisibleRow || row > ResultCount || row > kMaxResultRows) return;
     SelectedRow = static_cast<int16_t>(row);
-    int athlete = ResultKeys(1, row);
-    DrawSelection(line + 3);
-    Text_Athlete.SetText(std::to_string(athlete));
+    DrawSelection(canvasLine);
+    Text_Athlete.SetText(std::to_string(ResultKeys(1, row)));
     FillAthleteBoxes();
     return;
   }
 
-  if (line < kStartListHeaderLines) return;
   UpdateViewButtons();
   DrawScreenLines();  // removes an earlier mark
-  int k = line - kStartListHeaderLines;
+  SelectedAthleteRow = -1;
+  // The line drawn there, scrolled or not, and its place among the athletes.
+  int entry = FirstVisibleRow - 1 + canvasLine;
+  if (entry > LastVisibleRow - 1) return;
+  int k = entry - (kStartListFixedLines - 1);
+  if (k < 1) return;
   int count = 0;
   for (int r = 0; r < kAthleteRows; ++r) {
-    if (CountsAsAthlete(AthleteTable[r])) ++count;
-    if (count == k) {
-      DrawSelection(k + 13);
-      Text_Athlete.SetText(FormatSignedNumber(NumericValue(AthleteTable[r][0])));
-      FillAthleteBoxes();
-      return;
-    }
+    if (!CountsAsAthlete(AthleteTable[static_cast<size_t>(r)])) continue;
+    if (++count < k) continue;
+    SelectedAthleteRow = r;
+    DrawSelection(canvasLine);
+    Text_Athlete.SetText(FormatSignedNumber(NumericValue(AthleteTable[static_cast<size_t>(r)][0])));
+    FillAthleteBoxes();
+    return;
   }
 }
 
 void Form1::DrawSelection(int line) {
   double h = Picture1.TextHeight("hi");
-  Picture1.DrawBox(0, line * h, kSelectionWidth, h, true);
+  // An outline, so the marked line stays readable.
+  Picture1.DrawBox(0, line * h, kSelectionWidth, h, false);
 }
 
 void Form1::Picture1_KeyUp(int keyCode, int shift) {
   if (keyCode != kKeyDelete || shift != 0) return;
-  if (StartListShown != 1 && !SelectedRowHoldsResult(*this)) {
-    Message(kNoLineSelectedMessage);
-    return;
-  }
-  if (!Ask(StartListShown == 1 ? kDeleteAthleteQuestion : kDeleteLineQuestion)) return;
-  UpdateViewButtons();
 
+  // Only a line that is drawn and marked goes: any redraw since the click
+  // (another table, a ranking, scrolling) has taken the mark away.
   if (StartListShown == 1) {
-    // A number too large for any row names no athlete.
-    DeleteAthlete(ToInt16(NumericValue(Text_Athlete.Text())).value_or(-1));
+    if (SelectedAthleteRow < 0 || !SelectionMarked()) {
+      Message(kNoLineSelectedMessage);
+      return;
+    }
+    const AthleteRow& athlete = AthleteTable[static_cast<size_t>(SelectedAthleteRow)];
+    if (!Ask(std::string(kDeleteAthleteQuestion) + athlete[0] + (athlete[1].empty() ? "" : " " + athlete[1]))) return;
+    UpdateViewButtons();
+    DeleteAthlete(SelectedAthleteRow);
+    SelectedAthleteRow = -1;
     ClearAthleteBoxes();
     DrawScreenLines();  // the group file is written by the next Enter
     return;
   }
 
-  std::string historyText = Combo2.Text();
-  if (historyText.empty()) {
+  if (ViewMode != 0 || !SelectionMarked() || !SelectedRowHoldsResult(*this)) {
+    Message(kNoLineSelectedMessage);
+    return;
+  }
+  if (!ResultsFile.Bound()) {
     Message(kNoHistoryMessage);
     return;
   }
-  if (!IsSafeFileName(historyText)) {
-    Message(kInvalidFileNameMessage);
+  if (!Ask(kDeleteLineQuestion + DescribeResultRow(*this, SelectedRow))) return;
+  UpdateViewButtons();
+  if (!BoundFileUnchanged(ResultsFile, TimerDataPath)) {
+    DrawResultTable();
     return;
   }
-  HistoryFilePath = JoinPath(TimerDataPath, historyText);
+  HistoryFilePath = JoinPath(TimerDataPath, ResultsFile.name);
   ResultsBeforeEdit before(ResultKeys, ResultTimes, ResultCount, RankCount);
   DeleteResultLine();
   if (!WriteHistoryFile()) before.Restore();
   DrawResultTable();
-  Combo2.SetText(historyText);  // the list refresh may have replaced it
-  SavedHistoryText = historyText;
+  // The row that moved up into the place stays picked, and is marked as such.
+  if (SelectedRowHoldsResult(*this) && SelectedRow >= FirstVisibleRow && SelectedRow <= LastVisibleRow) {
+    DrawSelection(kFirstBandLine + SelectedRow - FirstVisibleRow);
+  }
+  Combo2.SetText(ResultsFile.name);  // the list refresh may have replaced it
 }
 
 void Form1::DeleteResultLine() {

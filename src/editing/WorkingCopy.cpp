@@ -1,5 +1,7 @@
 #include "editing/WorkingCopy.h"
 
+#include <algorithm>
+
 #include "editing/ResultRows.h"
 
 namespace rc {
@@ -7,7 +9,9 @@ namespace rc {
 void FillWorkingCopy(Form1& form, const std::function<bool(int row)>& takes,
                      const std::function<void(int row)>& copy) {
   form.RankRow = 1;
-  for (int i = 1; i <= kMaxResultRows; ++i) {
+  // Rows above ResultCount hold leftovers of earlier tables, never results.
+  const int rows = std::min(form.ResultCount, kMaxResultRows);
+  for (int i = 1; i <= rows; ++i) {
     if (!takes(i) || form.ResultTimes(0, i) <= 0) continue;
     copy(i);
     ++form.RankRow;

@@ -8,7 +8,7 @@
 
 namespace rc {
 
-// Visits results rows 1..199 in order; every row that `takes` accepts and
+// Visits results rows 1..ResultCount in order; every row that `takes` accepts and
 // whose finish value is above 0 is handed to `copy` with RankRow as its place,
 // after which RankRow moves on. RankCount then counts the copied rows (at
 // least 1) and the rest of the working copy is cleared.

@@ -1,6 +1,7 @@
 #include "files/FileIO.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -39,15 +40,26 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
+constexpr mode_t kPermissionBits = 0777;
+constexpr mode_t kWriteBits = S_IWUSR | S_IWGRP | S_IWOTH;
+
 }  // namespace
 
 void SetWriteFaultHookForTesting(WriteFaultHook hook) { FaultHook() = std::move(hook); }
 
 bool WriteFileReplacing(const std::string& path, std::string_view bytes) {
+  // A rename asks only the folder for leave, so a file the user made
+  // read-only would be replaced without a word: its mode is checked here,
+  // by the bits as well, since access() lets root write anything. A file
+  // that is replaced keeps its mode.
+  struct stat old {};
+  const bool replacing = ::stat(path.c_str(), &old) == 0;
+  if (replacing && ((old.st_mode & kWriteBits) == 0 || ::access(path.c_str(), W_OK) != 0)) return false;
+
   std::string temporary = TemporaryNameFor(path);
   int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) return false;
-  bool ok = true;
+  bool ok = !replacing || ::fchmod(fd, old.st_mode & kPermissionBits) == 0;
   if (FaultHook()) {
     if (auto limit = FaultHook()(path); limit && *limit < bytes.size()) {
       WriteAll(fd, bytes.substr(0, *limit));

@@ -11,8 +11,9 @@
 
 namespace rc {
 
-// false when anything failed; the old file (if any) is then untouched and no
-// temporary file is left behind.
+// false when anything failed or the old file is read-only; the old file (if
+// any) is then untouched and no temporary file is left behind. A replaced
+// file keeps its permissions.
 bool WriteFileReplacing(const std::string& path, std::string_view bytes);
 
 // The file's bytes, or nothing when it cannot be read.

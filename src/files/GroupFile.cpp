@@ -5,33 +5,40 @@
 
 namespace rc {
 
-void Form1::WriteGroupFile() {
+bool Form1::WriteGroupFile() {
   if (!IsSafeFileName(GroupFileName)) {
     Message(kInvalidFileNameMessage);
-    return;
+    return false;
   }
   CurrentFolder = UserDataPath;
   FileCheckForWriting = 1;
   CheckFileExists(GroupFileName);
   std::string bytes = BuildGroupFileBytes(GroupFileName, FormatDate(Now()), TestNames, AthleteTable);
-  if (WriteStoredFile(*this, ResolvedPath, bytes)) FillGroupList();
+  if (!WriteStoredFile(*this, ResolvedPath, bytes)) return false;
+  BindGroup(GroupFileName, std::move(bytes));
+  FillGroupList();
+  return true;
 }
 
-void Form1::ReadGroupFile() {
+bool Form1::ReadGroupFile() {
   auto bytes = ReadStoredFile(*this, UserDataPath, GroupFileName);
-  if (!bytes) return;
-  GroupFileContents contents = ParseGroupFile(*bytes);
-  if (!contents.hasStart) return;
+  GroupFileContents contents = bytes ? ParseGroupFile(*bytes) : GroupFileContents{};
   for (size_t k = 0; k < contents.testNames.size(); ++k) TestNames[k] = contents.testNames[k];
   for (const auto& athlete : contents.athletes) {
     AthleteRow& row = AthleteTable[static_cast<size_t>(athlete.row)];
     for (size_t field = 0; field < 6; ++field) row[field] = athlete.fields[field];
   }
-  if (contents.readError) {
-    Message("Error Reading File");
-    return;
-  }
+  // The boxes show what the tables now hold, read whole or not.
   FillAthleteBoxes();
+  // Only a file read whole binds the start list: what was read of a broken
+  // file, saved over it, would lose the rest of its athletes and test names.
+  if (!bytes || !contents.hasStart || contents.readError) {
+    if (bytes) Message("Error Reading File");
+    UnbindGroup();
+    return false;
+  }
+  BindGroup(GroupFileName, std::move(*bytes));
+  return true;
 }
 
 }  // namespace rc

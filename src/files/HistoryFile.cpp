@@ -42,34 +42,38 @@ bool Form1::WriteHistoryFile() {
   }
   ViewMode = shownMode;
 
-  if (!WriteStoredFile(*this, HistoryFilePath, BuildHistoryFileBytes(name, FormatDate(Now()), rows))) return false;
+  std::string bytes = BuildHistoryFileBytes(name, FormatDate(Now()), rows);
+  if (!WriteStoredFile(*this, HistoryFilePath, bytes)) return false;
+  // From now on the results table is this file.
+  BindResults(name, std::move(bytes));
   FillHistoryList();
+  Combo2.SetText(ResultsFile.name);  // refilling the list leaves its text to the window
   return true;
 }
 
 bool Form1::ReadHistoryFile() {
   auto bytes = ReadStoredFile(*this, TimerDataPath, HistoryFileName);
-  if (!bytes) return false;
-  HistoryFileContents contents = ParseHistoryFile(*bytes);
-  if (!contents.hasStart) {
-    // Nothing loads, and the picker has already cleared the values on
-    // screen: a file that is no results history must not look like one
-    // without results.
-    Message("Error Reading File");
-    return false;
-  }
+  HistoryFileContents contents = bytes ? ParseHistoryFile(*bytes) : HistoryFileContents{};
+  // The table becomes what could be read. Only a file read whole binds it:
+  // a part of a file written back would cut the rest of it away.
   int r = 1;
   for (const HistoryRow& row : contents.rows) {
     for (int k = 0; k < 6; ++k) ResultKeys(k, r) = row.keys[static_cast<size_t>(k)];
     for (int k = 0; k < 9; ++k) ResultTimes(k, r) = row.values[static_cast<size_t>(k)];
     ++r;
   }
-  if (contents.readError) {
-    Message("Error Reading File");  // the counts stay as they were
-    return false;
-  }
   ResultCount = r - 1;
   RankCount = r - 1;
+  if (!bytes) {
+    UnbindResults();
+    return false;
+  }
+  if (!contents.hasStart || contents.readError) {
+    Message("Error Reading File");
+    UnbindResults();
+    return false;
+  }
+  BindResults(HistoryFileName, std::move(*bytes));
   return true;
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "shell/Controls.h"
+#include "shell/FileBinding.h"
 #include "shell/PictureBox.h"
 #include "shell/Platform.h"
 #include "shell/Tables.h"
@@ -26,6 +27,8 @@ inline constexpr int kClientWidthTwips = 16785;
 inline constexpr int kClientHeightTwips = 10125;
 inline constexpr int kTickMilliseconds = 250;
 inline constexpr int kKeyDelete = 46;
+// DownloadPending while Get Memory's request is not yet answered.
+inline constexpr int16_t kDownloadRequested = 101;
 
 // What the window (or a test) hands the program.
 struct FormPlatform {
@@ -107,7 +110,13 @@ class Form1 {
   int16_t PrintBlinkCount = 0;
   int RankRow = 1, SwapDone = 0;
   int16_t SelectedRow = 0;
-  std::string SavedHistoryText;  // Combo2's text when a score was last entered or a line deleted
+  int SelectedAthleteRow = -1;  // the start-list row marked by the last click; -1: none
+
+  // The results history the results table holds (Combo2 shows its name) and
+  // the group file the start list holds. A table that was not read whole, or
+  // was emptied or replaced by anything else, holds none.
+  FileBinding ResultsFile;
+  FileBinding GroupFile;
 
   // ---- Shell: start-up, settings, shutdown --------------------------------
   void Form_Load();
@@ -140,8 +149,8 @@ class Form1 {
   void MakeHistoryFileName();
 
   // ---- Stored files ------------------------------------------------------------
-  void WriteGroupFile();
-  void ReadGroupFile();
+  bool WriteGroupFile();  // false, after its message, when the start list was not stored
+  bool ReadGroupFile();   // false, after its message, when the file was not read whole
   bool WriteHistoryFile();  // false, after its message, when the table was not stored
   bool ReadHistoryFile();   // false, after its message, when the file was not read whole
   void CheckFileExists(const std::string& name);
@@ -171,6 +180,9 @@ class Form1 {
 
   // ---- Entry and editing ---------------------------------------------------------
   void Command_Enter_Click();
+  // Enter may store the start list as `target`: the group file it holds, a new
+  // file, or (asked first) an existing one it does not hold.
+  bool MayWriteGroupFile(const std::string& target);
   void StoreAthleteFromBoxes();
   void FillAthleteBoxes();
   void ClearAthleteBoxes();
@@ -200,6 +212,20 @@ class Form1 {
   bool Ask(const std::string& text) { return platform_.dialogs.AskOkCancel(text); }
   LocalDateTime Now() { return platform_.clock.Now(); }
   void ClearResultValues();   // ResultTimes columns 0..8 of rows 1..199 = 0
+  // The results table holds the file `name` (bytes as on disk): Combo2 shows it.
+  void BindResults(const std::string& name, std::string bytes);
+  // The results table holds no stored file any more: Combo2 shows nothing.
+  void UnbindResults();
+  // No rows, no values, no file: what Get Memory, New Group and a deleted history leave.
+  void EmptyResults();
+  void BindGroup(const std::string& name, std::string bytes);
+  void UnbindGroup();
+  // true when the bound file still holds what the table was read from or
+  // stored as; otherwise says so, unbinds the table and gives false, so an
+  // edit is never written over a file changed or removed outside the program.
+  bool BoundFileUnchanged(FileBinding& binding, const std::string& folder);
+  // The canvas shows the selection mark (every redraw erases it).
+  bool SelectionMarked() const;
   void RestoreEntryLabels();  // "Athlete #", "Name", "Age", "Height", "Weight", "Misc"
   // A name relative to CurrentFolder, or an absolute one, as a full path.
   std::string ResolveInCurrentFolder(const std::string& name) const;

@@ -2,6 +2,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "decode/HistoryNames.h"
 #include "files/FileUtils.h"
 #include "shell/Folders.h"
 #include "shell/Form1.h"
@@ -10,10 +11,6 @@ namespace rc {
 namespace {
 
 constexpr const char* kNewGroup = "New Group";
-// Combo2's text after a results history could not be read: the table on
-// screen is then no longer that file, so a score or a deleted line must not
-// be written into it.
-constexpr const char* kNoHistoryText = "";
 
 bool IsPlainDelete(int keyCode, int shift) { return keyCode == kKeyDelete && shift == 0; }
 
@@ -49,15 +46,20 @@ void Form1::FillGroupList() {
 
 void Form1::FillHistoryList() {
   CurrentFolder = TimerDataPath;
-  // Every history name is the group's name and "_"; the "_" keeps group A
-  // from listing the histories of group AB. Without a group, nothing matches.
+  // Only the names the program makes for this group: a group "U16" must not
+  // list, or load, the histories of a group "U16_girls". Without a group,
+  // nothing matches.
+  HistoryFiles.clear();
   if (GroupFileName.size() >= 4) {
-    HistoryFiles = ListTextFiles(TimerDataPath, GroupFileName.substr(0, GroupFileName.size() - 4) + "_");
-  } else {
-    HistoryFiles = {""};
+    const std::string base = GroupBaseName(GroupFileName);
+    for (std::string& name : ListTextFiles(TimerDataPath, base + "_")) {
+      if (IsHistoryNameOf(name, base)) HistoryFiles.push_back(std::move(name));
+    }
   }
+  if (HistoryFiles.empty()) HistoryFiles.emplace_back();
   Combo2.Clear();
   for (const std::string& name : HistoryFiles) Combo2.AddItem(name);
+  Combo2.SetText(ResultsFile.name);  // the list shows the binding, never decides it
   CurrentFolder = UserDataPath;
 }
 
@@ -86,9 +88,10 @@ void Form1::Combo1_Click() {
 
   if (chosen == kNewGroup) {
     ResetForNewGroup();
-    ResultCount = 0;
-    RankCount = 0;
+    EmptyResults();
+    UnbindGroup();
     GroupFileName.clear();
+    FillHistoryList();  // a new group has no histories yet
     DrawScreenLines();
     return;
   }
@@ -96,15 +99,18 @@ void Form1::Combo1_Click() {
   bool hadGroup = !GroupFileName.empty();
   GroupFileName = chosen;
   FillHistoryList();
-  if (hadGroup) {
-    HistoryFileName = Combo2.List(Combo2.ListCount() - 1);
-    if (!HistoryFileName.empty()) {
-      Combo2.SetText(HistoryFileName);
-      ClearResultValues();
-      if (!ReadHistoryFile()) Combo2.SetText(kNoHistoryText);
-    }
+  // Whatever the results table held belongs to the group before: it gives
+  // way to this group's last history, or to nothing.
+  std::string last = HistoryFiles.back();
+  if (hadGroup && !last.empty()) {
+    HistoryFileName = last;
+    ClearResultValues();
+    ReadHistoryFile();
+  } else if (hadGroup || ResultsFile.Bound()) {
+    EmptyResults();
   }
   for (AthleteRow& row : AthleteTable) row.fill("");
+  ClearTestNames();  // a file that cannot be read must not keep the last group's names
   ReadGroupFile();
   VScroll1.SetValue(VScroll1.Max());
   DrawScreenLines();
@@ -116,28 +122,38 @@ void Form1::Combo2_Click() {
   InstructionsShown = 0;
   Command_Instructions.SetBackColour(Colour::ButtonFace());
   if (Combo1.Text().empty()) {
+    Combo2.SetText(ResultsFile.name);  // the pick loaded nothing
     Message("Group Name Missing");
     return;
   }
   HistoryFileName = Combo2.List(Combo2.ListIndex());
   StartListShown = 0;
+  ViewMode = 0;  // a ranking or profile of the table before is not this history's
   UpdateViewButtons();
   ClearResultValues();
-  if (!ReadHistoryFile()) Combo2.SetText(kNoHistoryText);
+  ReadHistoryFile();
   RedrawCurrentScreen();
 }
 
 void Form1::Combo1_KeyUp(int keyCode, int shift) {
   if (!IsPlainDelete(keyCode, shift)) return;
-  if (DeleteChosenFile(*this, UserDataPath, GroupFileName)) FillGroupList();
+  if (!DeleteChosenFile(*this, UserDataPath, GroupFileName)) return;
+  // The start list stays on screen, but it is no file's any more: neither
+  // the next Enter nor a score may make the deleted file again unasked.
+  UnbindGroup();
+  GroupFileName.clear();
+  FillGroupList();
+  Combo1.SetText("");
+  FillHistoryList();
+  RedrawCurrentScreen();
 }
 
 void Form1::Combo2_KeyUp(int keyCode, int shift) {
-  if (!IsPlainDelete(keyCode, shift) || !DeleteChosenFile(*this, TimerDataPath, HistoryFileName)) return;
+  if (!IsPlainDelete(keyCode, shift)) return;
+  // The history that goes is the one on screen.
+  if (!DeleteChosenFile(*this, TimerDataPath, ResultsFile.name)) return;
+  EmptyResults();
   FillHistoryList();
-  ClearResultValues();
-  ResultCount = 0;
-  RankCount = 0;
   RedrawCurrentScreen();
 }
 

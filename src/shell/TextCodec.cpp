@@ -5,7 +5,9 @@
 namespace rc {
 namespace {
 
-// Code points of bytes 0x80..0x9F; 0 marks the five bytes Windows-1252 leaves undefined.
+// Code points of bytes 0x80..0x9F; 0 marks the five bytes Windows-1252 leaves
+// undefined. Those stand for the control code of their own value, both ways,
+// so that a stored name holding one is saved again unchanged.
 constexpr char32_t kHigh[32] = {
     0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
@@ -25,10 +27,15 @@ void AppendUtf8(std::string& out, char32_t cp) {
   }
 }
 
+char32_t CodePointOf(unsigned char b) {
+  if (b < 0x80 || b >= 0xA0) return b;
+  return kHigh[b - 0x80] != 0 ? kHigh[b - 0x80] : b;
+}
+
 int ByteFor(char32_t cp) {
   if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<int>(cp);
-  for (int i = 0; i < 32; ++i) {
-    if (kHigh[i] != 0 && kHigh[i] == cp) return 0x80 + i;
+  for (int b = 0x80; b < 0xA0; ++b) {
+    if (CodePointOf(static_cast<unsigned char>(b)) == cp) return b;
   }
   return -1;
 }
@@ -38,11 +45,7 @@ int ByteFor(char32_t cp) {
 std::string Cp1252ToUtf8(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size());
-  for (unsigned char b : bytes) {
-    char32_t cp = b;
-    if (b >= 0x80 && b < 0xA0) cp = kHigh[b - 0x80] != 0 ? kHigh[b - 0x80] : b;
-    AppendUtf8(out, cp);
-  }
+  for (unsigned char b : bytes) AppendUtf8(out, CodePointOf(b));
   return out;
 }
 

@@ -57,12 +57,12 @@ void Form1::GetMemory_Click() {
   // Whatever the timer sent before this request is not part of its answer.
   link_->DiscardReceived();
   SendTimerCommand(kSendMemoryCommand);
-  DownloadPending = 101;
-  ClearResultValues();
-  ResultCount = 0;
-  RankCount = 0;
+  DownloadPending = kDownloadRequested;
+  // The table is emptied for the upload and holds no history until one is stored.
+  EmptyResults();
   StartListShown = 0;
   UpdateViewButtons();
+  DrawResultTable();  // the screen (and so Print) shows the emptied table at once
 }
 
 }  // namespace rc

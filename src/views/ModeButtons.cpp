@@ -53,7 +53,7 @@ void Form1::Command_SortRank_Click() {
   RankMode = 0;
   Command_SortRank.SetBackColour(Colour::ButtonFace());
   RestoreEntryLabels();
-  Combo2.SetText(SavedHistoryText);
+  Combo2.SetText(ResultsFile.name);
   ShowAllZozezov();
   UpdateViewButtons();
   DrawTableHeadings();

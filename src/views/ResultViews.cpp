@@ -22,7 +22,7 @@ void Form1::Command_TestZozezov_Click() {
   InstructionsShown = 0;
   Command_Instructions.SetBackColour(Colour::ButtonFace());
   if (ViewMode == 1 || RankMode == 1) ShowAllZozezov();
-  if (RankMode == 1) Combo2.SetText(SavedHistoryText);
+  if (RankMode == 1) Combo2.SetText(ResultsFile.name);
   if (ProfileMode == 1 || RankMode == 1 || ScoreMode == 1) EndEntryModes(*this);
   UpdateViewButtons();
   DrawTableHeadings();

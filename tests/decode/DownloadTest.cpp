@@ -122,13 +122,16 @@ TEST(Download, RequestWithoutAGroupIsShownButNotStored) {
 TEST(Download, UnrequestedUploadIsShownAndKeptRawOnly) {
   Harness h;
   h.ChooseGroup("Team A");
-  h.form.HistoryFileName = "Team A_old.txt";
+  h.form.BindResults("Team A_old.txt", "");
   h.form.StartListShown = 1;
   std::string image = SampleMemoryImage();
   h.Receive(image);
   h.form.ProcessDownload();
   EXPECT_TRUE(h.dialogs.messages.empty());
-  EXPECT_EQ(h.form.HistoryFileName, "Team A_old.txt");
+  // The table holds the upload now, not the history before it.
+  EXPECT_EQ(h.form.HistoryFileName, "");
+  EXPECT_EQ(h.form.Combo2.Text(), "");
+  EXPECT_FALSE(h.form.ResultsFile.Bound());
   EXPECT_EQ(h.form.StartListShown, 0);
   EXPECT_EQ(h.form.ResultCount, 7);
   EXPECT_EQ(h.form.RingWriteIndex, 0);

@@ -1,6 +1,7 @@
 // The memory stream decoder, on hand-made uploads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,20 @@ struct Ring {
     DecodedUpload upload = DecodeUpload(bytes, writeIndex);
     ApplyUpload(upload, tables.keys, tables.times, tables.resultCount);
     return upload;
+  }
+  ReceiveRingBytes bytes{};
+  uint16_t writeIndex = 0;
+};
+
+// A ring that still holds an earlier upload, reset for the next one: its
+// bytes arrive one at a time, as the link stores them.
+struct ReusedRing {
+  explicit ReusedRing(const Bytes& previous) {
+    std::copy_n(previous.begin(), std::min(previous.size(), bytes.size()), bytes.begin());
+  }
+  void Receive(uint8_t byte) {
+    writeIndex = static_cast<uint16_t>((writeIndex + 1) & 0xFFF);
+    bytes[writeIndex] = byte;
   }
   ReceiveRingBytes bytes{};
   uint16_t writeIndex = 0;
@@ -261,6 +276,69 @@ TEST(Decoder, RecordReachingPastTheRingEndIsDropped) {
   Tables u;
   EXPECT_TRUE(late.Decode(u).complete);
   EXPECT_EQ(u.resultCount, 1);
+}
+
+TEST(Decoder, BytesOfAnEarlierUploadAreNeverRead) {
+  // The 65535 puts two 255s where an earlier end marker may go on; the
+  // timed record is the one a stale tail would garble.
+  const Bytes next = Upload({Record(1, 10, 0, 0, 8, {0xFF, 0xFF}),
+                             Record(2, 20, 3, 0, 1, Stamps({0, 32768, 65536, 98304})), Record(3, 30, 0, 0, 2, {7})});
+  Bytes longer = Upload({Record(1, 10, 0, 0, 8, {0xFF, 0xFF}), Record(2, 20, 3, 0, 1, Stamps({0, 32768, 65536, 98304})),
+                         Record(3, 30, 0, 0, 8, {0x01, 0x02})});  // its end marker one byte later
+  longer.insert(longer.begin(), 0);                                // stored from position 1
+  Bytes earlyEnd(1, 0);  // a short upload whose end marker follows the 65535's two bytes
+  earlyEnd = Join({earlyEnd, Marker(253), Record(1, 10, 0, 0, 8, {0xFF}), Marker(255)});
+  Bytes headerAt0 = Bytes(kRingSize, 0x11);
+  headerAt0[0] = 253;  // left by an upload that wrapped past the end of the ring
+  struct Case {
+    const char* what;
+    Bytes previous;
+  } cases[] = {
+      {"a longer upload", longer},
+      {"an upload ending where the new one goes on", earlyEnd},
+      {"255s everywhere", Bytes(kRingSize, 255)},
+      {"a header byte at position 0", headerAt0},
+  };
+  const std::pair<int, int32_t> expected[] = {{1, 65535}, {2, 3000}, {3, 7}};  // row, column 0
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ReusedRing ring(c.previous);
+    for (size_t arrived = 0; arrived < next.size(); ++arrived) {
+      EXPECT_FALSE(DecodeUpload(ring.bytes, ring.writeIndex).complete) << arrived << " bytes arrived";
+      ring.Receive(next[arrived]);
+    }
+    DecodedUpload upload = DecodeUpload(ring.bytes, ring.writeIndex);
+    ASSERT_TRUE(upload.complete);
+    Tables t;
+    ApplyUpload(upload, t.keys, t.times, t.resultCount);
+    ASSERT_EQ(upload.records.size(), std::size(expected));
+    for (auto [row, value] : expected) {
+      EXPECT_EQ(t.keys(1, row), row * 10);
+      EXPECT_EQ(t.times(0, row), value) << row;
+    }
+    EXPECT_EQ(t.resultCount, 3);
+  }
+}
+
+TEST(Decoder, RecordWhoseBytesHaveNotAllArrivedIsNotDecoded) {
+  // Six 255s inside the stamps end the end-marker search while the rest of
+  // the record is still on its way; the ring behind it holds older bytes.
+  Bytes record = Record(1, 10, 1, 0, 1, Stamps({0x00FFFFFF, 0xFFFFFF00}));
+  Bytes previous(kRingSize, 0x11);
+  ReusedRing ring(previous);
+  Bytes head = Join({Marker(253), record});
+  head.resize(head.size() - 1);  // the last stamp byte is still to come
+  for (uint8_t byte : head) ring.Receive(byte);
+  DecodedUpload upload = DecodeUpload(ring.bytes, ring.writeIndex);
+  EXPECT_TRUE(upload.complete);
+  EXPECT_TRUE(upload.records.empty());
+  EXPECT_FALSE(upload.resultCount);
+
+  // The same bytes once all have arrived: the record is read from them.
+  ring.Receive(0x00);
+  upload = DecodeUpload(ring.bytes, ring.writeIndex);
+  ASSERT_EQ(upload.records.size(), 1u);
+  EXPECT_EQ(upload.records[0].values[0], TicksToMilliseconds(0xFFFFFF00) - TicksToMilliseconds(0x00FFFFFF));
 }
 
 TEST(PlaceFinishFirst, LargestValueFirstThenTheOthersInOrder) {

@@ -104,7 +104,8 @@ TEST(EnterCommand, GroupUpdateOverAResultsHistoryAsksFirst) {
     t.dialogs.answers = {ok};
     form.Command_Enter_Click();
     EXPECT_EQ(t.dialogs.questions, std::vector<std::string>{"Are You Sure About Updating Data"});
-    EXPECT_EQ(form.GroupFileName, "Team.txt");  // set before the question either way
+    // A Cancel changes nothing: not the group its file is written to either.
+    EXPECT_EQ(form.GroupFileName, ok ? "Team.txt" : "");
     EXPECT_EQ(form.StartListShown, ok ? 1 : 0);
     EXPECT_EQ(form.Combo1.Text(), ok ? "Team.txt" : "Team");
     EXPECT_EQ(IsFile(JoinPath(form.UserDataPath, "Team.txt")), ok);

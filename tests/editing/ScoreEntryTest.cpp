@@ -8,16 +8,18 @@
 namespace rc::test {
 namespace {
 
+const char* const kHistory = "Team_01-15-2024_10_05_AM_.txt";
+
 // A results history on screen with score entry on.
 struct ScoreForm {
   TestForm t;
   Form1& form = t.Load();
   explicit ScoreForm(int rows = 2) {
     FillNumberedResults(form, rows);
-    form.GroupFileName = "Team.txt";
+    StoreGroupAs(form, "Team.txt");
     form.Combo1.SetText("Team.txt");
     form.StartListShown = 0;
-    form.Combo2.SetText("Team_01-15-2024_10_05_AM_.txt");
+    StoreResultsAs(form, kHistory);
     form.Command_Score_Click();
   }
   void Enter(const char* athlete, const char* score, const char* testId) {
@@ -46,7 +48,6 @@ TEST(ScoreEntry, AppendsAnAmountRowAndKeepsTheTestId) {
   EXPECT_EQ(form.Text_Name.Text(), "");
   EXPECT_EQ(form.Text_Age.Text(), "3");
   EXPECT_EQ(form.Combo2.Text(), "Team_01-15-2024_10_05_AM_.txt");
-  EXPECT_EQ(form.SavedHistoryText, "Team_01-15-2024_10_05_AM_.txt");
   EXPECT_EQ(form.HistoryFilePath, form.TimerDataPath + "/Team_01-15-2024_10_05_AM_.txt");
   EXPECT_EQ(form.Combo1.Text(), "Team.txt");
   EXPECT_TRUE(s.t.dialogs.messages.empty());
@@ -103,20 +104,22 @@ TEST(ScoreEntry, RefusedScoresAppendNothing) {
     const char* athlete;
     const char* score;
     const char* testId;
-    const char* history;
+    bool bound;  // the table holds a stored history
     const char* message;
   } cases[] = {
-      {199, "1", "2", "3", "Team_a.txt", kHistoryFullMessage},
-      {2, "32768", "2", "3", "Team_a.txt", kScoreOutOfRangeMessage},
-      {2, "1", "-32769", "3", "Team_a.txt", kScoreOutOfRangeMessage},
-      {2, "1", "2", "40000", "Team_a.txt", kScoreOutOfRangeMessage},
-      {2, "1", "2", "3", "../Team_a.txt", kInvalidFileNameMessage},
-      {2, "1", "2", "3", "", kChooseHistoryMessage},
+      {199, "1", "2", "3", true, kHistoryFullMessage},
+      {2, "32768", "2", "3", true, kScoreOutOfRangeMessage},
+      {2, "1", "-32769", "3", true, kScoreOutOfRangeMessage},
+      {2, "1", "2", "40000", true, kScoreOutOfRangeMessage},
+      {2, "1", "2", "3", false, kChooseHistoryMessage},
   };
   for (const auto& c : cases) {
     ScoreForm s(c.rows);
     Form1& form = s.form;
-    form.Combo2.SetText(c.history);
+    const auto history = std::filesystem::path(form.TimerDataPath) / kHistory;
+    const std::string stored = ReadBytes(history);
+    if (!c.bound) form.UnbindResults();
+    form.Combo2.SetText("Team_typed_over.txt");  // what the edit field says is never a target
     int16_t nextKey = c.rows < kMaxResultRows ? form.ResultKeys(1, c.rows + 1) : 0;
     s.Enter(c.athlete, c.score, c.testId);
     EXPECT_EQ(form.ResultCount, c.rows) << c.message;
@@ -125,7 +128,8 @@ TEST(ScoreEntry, RefusedScoresAppendNothing) {
     }
     EXPECT_EQ(s.t.dialogs.messages, std::vector<std::string>{c.message});
     EXPECT_EQ(form.Text_Name.Text(), c.score);  // the boxes stay for a correction
-    EXPECT_TRUE(std::filesystem::is_empty(form.TimerDataPath)) << c.message;
+    EXPECT_EQ(ReadBytes(history), stored) << c.message;
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(form.TimerDataPath) / "Team_typed_over.txt"));
   }
 }
 

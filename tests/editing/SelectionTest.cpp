@@ -52,7 +52,7 @@ TEST(Selection, ClickOnTheResultsScreenPicksAndMarksTheRow) {
   EXPECT_EQ(boxes[0].y, 6 * kLine);
   EXPECT_EQ(boxes[0].width, 600);
   EXPECT_EQ(boxes[0].height, kLine);
-  EXPECT_TRUE(boxes[0].filled);
+  EXPECT_FALSE(boxes[0].filled);  // an outline: the marked line stays readable
 
   // The redraw before the next pick takes the old mark away.
   form.Picture1_MouseDown(2, 1, 0, ClickY(8));
@@ -65,12 +65,15 @@ TEST(Selection, ClickOnTheResultsScreenPicksAndMarksTheRow) {
 TEST(Selection, LineBandAndHalvesToEven) {
   struct Case {
     double y;
-    int row;  // 0: nothing happens
+    int row;       // the row picked and marked; 0: none
+    int selected;  // SelectedRow afterwards (7 before the click)
   } cases[] = {
-      {ClickY(6, 89), 22},  {ClickY(6.5), 22},  // an exact half goes to the even line
-      {ClickY(6, 91), 23},                      // the lower half counts as the next line
-      {ClickY(7.5), 24},    {ClickY(3.5), 20},  {ClickY(3, 80), 0}, {3, 0},
-      {ClickY(36, 90), 52}, {ClickY(36, 91), 0},
+      {ClickY(6, 89), 22, 22},  {ClickY(6.5), 22, 22},  // an exact half goes to the even line
+      {ClickY(6, 91), 23, 23},                          // the lower half counts as the next line
+      {ClickY(7.5), 24, 24},    {ClickY(3.5), 20, 20},  {ClickY(3, 80), 0, 7}, {3, 0, 7},
+      {ClickY(34, 90), 50, 50},                         // the last row drawn
+      {ClickY(35), 0, 0},       {ClickY(36, 90), 0, 0}, // below it: rows that are not drawn
+      {ClickY(36, 91), 0, 7},
   };
   for (const auto& c : cases) {
     TestForm t;
@@ -78,7 +81,7 @@ TEST(Selection, LineBandAndHalvesToEven) {
     ShowResults(form, 60, 20);
     form.SelectedRow = 7;
     form.Picture1_MouseDown(1, 0, 0, c.y);
-    EXPECT_EQ(form.SelectedRow, c.row == 0 ? 7 : c.row) << c.y;
+    EXPECT_EQ(form.SelectedRow, c.selected) << c.y;
     EXPECT_EQ(Boxes(form).size(), c.row == 0 ? 0u : 1u) << c.y;
   }
 }
@@ -117,7 +120,7 @@ TEST(Selection, StartListScanCountsAthletesFromTheTop) {
     bool rowZeroIsAthlete;
     int athlete;  // -1: nothing
   } cases[] = {
-      {14, false, 3}, {15, false, 9}, {16, false, -1}, {13, false, 0}, {13, true, -1}, {14, true, 0}, {15, true, 3},
+      {14, false, 3}, {15, false, 9}, {16, false, -1}, {13, false, -1}, {13, true, -1}, {14, true, 0}, {15, true, 3},
       {12, false, -1},
   };
   for (const auto& c : cases) {
@@ -143,25 +146,32 @@ TEST(Selection, StartListScanCountsAthletesFromTheTop) {
   }
 }
 
+const char* const kHistory = "Team_01-15-2024_10_05_AM_.txt";
+
+// 40 rows stored as a history, row 5 picked by a click.
 struct DeleteForm {
   TestForm t;
   Form1& form = t.Load();
   DeleteForm() {
     FillNumberedResults(form, 40);
+    StoreResultsAs(form, kHistory);
     form.StartListShown = 0;
-    form.Combo2.SetText("Team_01-15-2024_10_05_AM_.txt");
-    form.SelectedRow = 5;
+    form.DrawResultTable();
+    form.Picture1_MouseDown(1, 0, 0, ClickY(8));  // row 5
   }
+  std::string Stored() { return ReadBytes(std::filesystem::path(form.TimerDataPath) / kHistory); }
 };
 
 TEST(Selection, DeletingResultRowFiveOfForty) {
   DeleteForm d;
   Form1& form = d.form;
+  ASSERT_EQ(form.SelectedRow, 5);
   form.ResultKeys(1, 199) = 5;
   form.ResultTimes(3, 199) = 5;
   d.t.dialogs.answers = {true, true};
   form.Picture1_KeyUp(kKeyDelete, 0);
-  EXPECT_EQ(d.t.dialogs.questions, std::vector<std::string>{"Delete Line "});
+  // The question names the line that goes.
+  EXPECT_EQ(d.t.dialogs.questions, std::vector<std::string>{"Delete Line SEQ 5, ATH # 5, TEST ID 5, 5.000"});
   EXPECT_EQ(form.ResultCount, 39);
   EXPECT_EQ(form.RankCount, 39);
   for (int r = 1; r <= 39; ++r) EXPECT_EQ(form.ResultKeys(1, r), r < 5 ? r : r + 1) << r;
@@ -169,51 +179,55 @@ TEST(Selection, DeletingResultRowFiveOfForty) {
   EXPECT_EQ(form.ResultKeys(0, 5), 6);
   for (int c = 0; c <= 5; ++c) EXPECT_EQ(form.ResultKeys(c, 199), 0);
   for (int j = 0; j <= 8; ++j) EXPECT_EQ(form.ResultTimes(j, 199), 0);
-  EXPECT_EQ(form.Combo2.Text(), "Team_01-15-2024_10_05_AM_.txt");
-  EXPECT_EQ(form.SavedHistoryText, "Team_01-15-2024_10_05_AM_.txt");
-  EXPECT_EQ(form.HistoryFilePath, form.TimerDataPath + "/Team_01-15-2024_10_05_AM_.txt");
-  auto stored = StoredRowLines(ReadBytes(form.HistoryFilePath));
+  EXPECT_EQ(form.Combo2.Text(), kHistory);
+  EXPECT_EQ(form.HistoryFilePath, form.TimerDataPath + "/" + kHistory);
+  auto stored = StoredRowLines(d.Stored());
   ASSERT_EQ(stored.size(), 39u);
   EXPECT_EQ(stored[3].substr(0, 12), " 4  ,  4  , ");
   EXPECT_EQ(stored[4].substr(0, 12), " 6  ,  6  , ");
   EXPECT_EQ(stored[38].substr(0, 14), " 40  ,  40  , ");
 
-  // The pick stays, so a second Delete removes the row that moved up.
+  // The pick stays on the row that moved up, marked, so a second Delete removes it.
+  ASSERT_EQ(Boxes(form).size(), 1u);
+  EXPECT_EQ(Boxes(form)[0].y, 8 * kLine);
   form.Picture1_KeyUp(kKeyDelete, 0);
   EXPECT_EQ(form.ResultCount, 38);
   EXPECT_EQ(form.ResultKeys(1, 5), 7);
 }
 
 TEST(Selection, DeleteThatChangesNothing) {
+  enum Setup { kAsPicked, kNothingPicked, kRedrawnSince, kRankingShown, kUnbound };
   struct Case {
     const char* what;
-    int keyCode, shift, selected;
+    int keyCode, shift;
+    Setup setup;
     bool answer;
-    const char* history;
     std::vector<std::string> questions, messages;
   } cases[] = {
-      {"Shift+Delete", kKeyDelete, 1, 5, true, "H.txt", {}, {}},
-      {"Ctrl+Delete", kKeyDelete, 2, 5, true, "H.txt", {}, {}},
-      {"another key", 45, 0, 5, true, "H.txt", {}, {}},
-      {"nothing picked", kKeyDelete, 0, 0, true, "H.txt", {}, {kNoLineSelectedMessage}},
-      {"below the last row", kKeyDelete, 0, 41, true, "H.txt", {}, {kNoLineSelectedMessage}},
-      {"past the table", kKeyDelete, 0, 200, true, "H.txt", {}, {kNoLineSelectedMessage}},
-      {"Cancel", kKeyDelete, 0, 5, false, "H.txt", {kDeleteLineQuestion}, {}},
-      {"no history", kKeyDelete, 0, 5, true, "", {kDeleteLineQuestion}, {kNoHistoryMessage}},
-      {"unsafe history", kKeyDelete, 0, 5, true, "../H.txt", {kDeleteLineQuestion}, {kInvalidFileNameMessage}},
+      {"Shift+Delete", kKeyDelete, 1, kAsPicked, true, {}, {}},
+      {"Ctrl+Delete", kKeyDelete, 2, kAsPicked, true, {}, {}},
+      {"another key", 45, 0, kAsPicked, true, {}, {}},
+      {"nothing picked", kKeyDelete, 0, kNothingPicked, true, {}, {kNoLineSelectedMessage}},
+      {"mark gone with a redraw", kKeyDelete, 0, kRedrawnSince, true, {}, {kNoLineSelectedMessage}},
+      {"a ranking on screen", kKeyDelete, 0, kRankingShown, true, {}, {kNoLineSelectedMessage}},
+      {"Cancel", kKeyDelete, 0, kAsPicked, false, {"Delete Line SEQ 5, ATH # 5, TEST ID 5, 5.000"}, {}},
+      {"no history", kKeyDelete, 0, kUnbound, true, {}, {kNoHistoryMessage}},
   };
   for (const auto& c : cases) {
     DeleteForm d;
     Form1& form = d.form;
-    form.SelectedRow = static_cast<int16_t>(c.selected);
-    form.Combo2.SetText(c.history);
+    const std::string stored = d.Stored();
+    if (c.setup == kNothingPicked) form.SelectedRow = 0;
+    if (c.setup == kRedrawnSince) form.DrawResultTable();
+    if (c.setup == kRankingShown) form.ViewMode = 1;
+    if (c.setup == kUnbound) form.UnbindResults();
     d.t.dialogs.answers = {c.answer};
     form.Picture1_KeyUp(c.keyCode, c.shift);
     EXPECT_EQ(d.t.dialogs.questions, c.questions) << c.what;
     EXPECT_EQ(d.t.dialogs.messages, c.messages) << c.what;
     EXPECT_EQ(form.ResultCount, 40) << c.what;
     EXPECT_EQ(form.ResultKeys(1, 5), 5) << c.what;
-    EXPECT_TRUE(std::filesystem::is_empty(form.TimerDataPath)) << c.what;
+    EXPECT_EQ(d.Stored(), stored) << c.what;
   }
 }
 
@@ -222,10 +236,12 @@ TEST(Selection, DeletingAnAthleteOnTheStartList) {
   Form1& form = t.Load();
   form.AthleteTable[12] = {"12", "Lee Ray", "14", "160", "48", "x", "kept"};
   form.AthleteTable[13] = {"13", "Kim Doe", "", "", "", "", ""};
-  form.Text_Athlete.SetText("12");
+  form.DrawScreenLines();
+  form.Picture1_MouseDown(1, 0, 0, ClickY(14));  // the first athlete line
+  ASSERT_EQ(form.Text_Athlete.Text(), "12");
   t.dialogs.answers = {true};
   form.Picture1_KeyUp(kKeyDelete, 0);
-  EXPECT_EQ(t.dialogs.questions, std::vector<std::string>{kDeleteAthleteQuestion});
+  EXPECT_EQ(t.dialogs.questions, std::vector<std::string>{"Delete Athlete 12 Lee Ray"});
   EXPECT_EQ(form.AthleteTable[12], (AthleteRow{"", "", "", "", "", "", "kept"}));
   EXPECT_EQ(form.AthleteTable[13][1], "Kim Doe");
   EXPECT_EQ(AthleteBoxTexts(form), kEmptyBoxes);
@@ -234,6 +250,12 @@ TEST(Selection, DeletingAnAthleteOnTheStartList) {
   EXPECT_EQ(screen.find("Lee Ray"), std::string::npos);
   EXPECT_NE(screen.find("Kim Doe"), std::string::npos);
   EXPECT_TRUE(std::filesystem::is_empty(form.UserDataPath));  // stored by the next Enter
+
+  // Nothing marked any more: a Delete with whatever the box holds takes nobody.
+  form.Text_Athlete.SetText("13");
+  form.Picture1_KeyUp(kKeyDelete, 0);
+  EXPECT_EQ(t.dialogs.messages, std::vector<std::string>{kNoLineSelectedMessage});
+  EXPECT_EQ(form.AthleteTable[13][1], "Kim Doe");
 }
 
 TEST(Selection, DeleteAthleteNamesOnlyListedRows) {

@@ -136,14 +136,16 @@ TEST(ReadGroupFile, ShortLinesAndTheBoxes) {
   EXPECT_EQ(form.Text_Event0.Text(), "Dash");
 }
 
-TEST(ReadGroupFile, WithoutStartNothingLoadsAndNothingIsShown) {
+TEST(ReadGroupFile, WithoutStartNothingLoadsAndTheUserIsTold) {
   TestForm t;
   Form1& form = t.Load();
   WriteBytes(fs::path(form.UserDataPath) / "G.txt", "Dash\r\n3 , Ann , \r\n");
   form.GroupFileName = "G.txt";
   form.TestNames[0] = "kept";
-  form.ReadGroupFile();
-  EXPECT_TRUE(t.dialogs.messages.empty());
+  EXPECT_FALSE(form.ReadGroupFile());
+  // Silence would leave a coach with an empty group and no reason.
+  EXPECT_EQ(t.dialogs.messages, std::vector<std::string>{"Error Reading File"});
+  EXPECT_FALSE(form.GroupFile.Bound());
   EXPECT_EQ(form.TestNames[0], "kept");
   EXPECT_EQ(form.AthleteTable[3][0], "");
 }

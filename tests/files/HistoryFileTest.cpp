@@ -100,7 +100,7 @@ struct ReadCase {
   const char* what;
   std::string rows;        // the lines after "START"
   bool error;
-  int count;               // ResultCount afterwards (it starts at 77)
+  int count;               // ResultCount afterwards: the rows read (it starts at 77)
   int row1Value0, row1Value1;
 };
 
@@ -116,14 +116,14 @@ TEST(ReadHistoryFile, RowLines) {
       {"blanks and missing cells", "  1  ,  2  ,  0  ,  1  ,  0  ,  1  ,  0.0125  ,\r\n", false, 1, 12, 0},
       {"no row lines", "", false, 0, 0, 0},
       {"199 rows fit", many, false, 199, 6500, 2500},
-      {"a 200th row line", many + good, true, 77, 6500, 2500},
-      {"blank line after the rows", good + "\r\n", true, 77, 6500, 2500},
-      {"missing key field", good + "1,2,0,1,0\r\n", true, 77, 6500, 2500},
-      {"key not a number", "x,2,0,1,0,1,\r\n", true, 77, 0, 0},
-      {"key with trailing letters", "1b,2,0,1,0,1,\r\n", true, 77, 0, 0},
-      {"key outside 16 bits", "40000,2,0,1,0,1,\r\n", true, 77, 0, 0},
-      {"value not a number", "1,2,0,1,0,1, 1.0 , fast ,\r\n", true, 77, 0, 0},
-      {"value outside 32 bits", "1,2,0,1,0,1, 3000000 ,\r\n", true, 77, 0, 0},
+      {"a 200th row line", many + good, true, 199, 6500, 2500},
+      {"blank line after the rows", good + "\r\n", true, 1, 6500, 2500},
+      {"missing key field", good + "1,2,0,1,0\r\n", true, 1, 6500, 2500},
+      {"key not a number", "x,2,0,1,0,1,\r\n", true, 0, 0, 0},
+      {"key with trailing letters", "1b,2,0,1,0,1,\r\n", true, 0, 0, 0},
+      {"key outside 16 bits", "40000,2,0,1,0,1,\r\n", true, 0, 0, 0},
+      {"value not a number", "1,2,0,1,0,1, 1.0 , fast ,\r\n", true, 0, 0, 0},
+      {"value outside 32 bits", "1,2,0,1,0,1, 3000000 ,\r\n", true, 0, 0, 0},
   };
   for (const auto& c : cases) {
     TestForm t;
@@ -141,10 +141,13 @@ TEST(ReadHistoryFile, RowLines) {
     EXPECT_EQ(form.ResultTimes(0, 1), c.row1Value0) << c.what;
     EXPECT_EQ(form.ResultTimes(1, 1), c.row1Value1) << c.what;
     EXPECT_EQ(form.CurrentFolder, form.TimerDataPath) << c.what;
+    // Only a file read whole becomes the table's file: a part written back would cut the rest away.
+    EXPECT_EQ(form.ResultsFile.Bound(), !c.error) << c.what;
+    EXPECT_EQ(form.Combo2.Text(), c.error ? "" : "H_1.txt") << c.what;
   }
 }
 
-TEST(ReadHistoryFile, WithoutStartNothingChangesAndTheUserIsTold) {
+TEST(ReadHistoryFile, WithoutStartNothingLoadsAndTheUserIsTold) {
   TestForm t;
   Form1& form = t.Load();
   WriteBytes(fs::path(form.TimerDataPath) / "H_1.txt", " 1 , 2 , 0 , 1 , 0 , 1 , 6.5 , \r\n");
@@ -152,7 +155,8 @@ TEST(ReadHistoryFile, WithoutStartNothingChangesAndTheUserIsTold) {
   form.ResultCount = 3;
   EXPECT_FALSE(form.ReadHistoryFile());
   EXPECT_EQ(t.dialogs.messages, std::vector<std::string>{"Error Reading File"});
-  EXPECT_EQ(form.ResultCount, 3);
+  EXPECT_EQ(form.ResultCount, 0);  // nothing was read
+  EXPECT_FALSE(form.ResultsFile.Bound());
   EXPECT_EQ(form.ResultKeys(0, 1), 0);
 }
 
@@ -162,6 +166,7 @@ TEST(ReadHistoryFile, MissingFileAsksFirst) {
   form.HistoryFileName = "Gone_1.txt";
   form.ReadHistoryFile();
   t.dialogs.answers = {true};
+  form.HistoryFileName = "Gone_1.txt";
   form.ReadHistoryFile();
   EXPECT_EQ(t.dialogs.questions,
             (std::vector<std::string>{"Gone_1.txt File Does Not Exist", "Gone_1.txt File Does Not Exist"}));

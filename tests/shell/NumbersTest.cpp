@@ -2,7 +2,6 @@
 
 #include "shell/Numbers.h"
 #include "shell/Platform.h"
-#include "shell/TextCodec.h"
 
 namespace rc {
 namespace {
@@ -46,18 +45,6 @@ TEST(NumberForms, FixedFileAndSignedForms) {
   EXPECT_EQ(FormatSignedNumber(-2.5), "-2.5");
   EXPECT_EQ(FormatSignedNumber(12.5), " 12.5");
   EXPECT_EQ(FormatDate({2026, 12, 5, 14, 7, 33}), "12-05-2026");
-}
-
-TEST(TextCodec, Windows1252RoundTrip) {
-  EXPECT_EQ(Utf8ToCp1252("Jos\xC3\xA9"), "Jos\xE9");
-  EXPECT_EQ(Cp1252ToUtf8("Jos\xE9"), "Jos\xC3\xA9");
-  EXPECT_EQ(Utf8ToCp1252("\xE2\x82\xAC"), "\x80");  // euro sign
-  EXPECT_EQ(Cp1252ToUtf8("\x80"), "\xE2\x82\xAC");
-  EXPECT_EQ(Utf8ToCp1252("\xE6\x97\xA5"), "?");     // outside the code page
-  EXPECT_EQ(Utf8ToCp1252("a\xC3"), "a?");           // cut-off sequence
-  std::string all;
-  for (int b = 0; b < 256; ++b) all.push_back(static_cast<char>(b));
-  EXPECT_EQ(Utf8ToCp1252(Cp1252ToUtf8(all)).size(), 256u);
 }
 
 }  // namespace

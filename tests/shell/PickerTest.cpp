@@ -128,10 +128,11 @@ TEST(Pickers, NewGroupEmptiesTheStartListAndTheValues) {
   EXPECT_EQ(form.Text_Name.Text(), "");
   EXPECT_EQ(form.StartListShown, 1);
   EXPECT_EQ(t.clock.waits, (std::vector<std::chrono::milliseconds>{std::chrono::milliseconds(100)}));
-  EXPECT_EQ(form.Combo2.Items().size(), 2u);  // the history list stays as it was
-
-  form.FillHistoryList();  // after a write or deletion with no group: nothing is listed
+  // A new group has no histories, and the table holds none of the group before.
   EXPECT_EQ(form.Combo2.Items(), (std::vector<std::string>{""}));
+  EXPECT_EQ(form.Combo2.Text(), "");
+  EXPECT_FALSE(form.ResultsFile.Bound());
+  EXPECT_FALSE(form.GroupFile.Bound());
 
   form.Combo1_KeyUp(kKeyDelete, 0);
   EXPECT_EQ(t.dialogs.messages, (std::vector<std::string>{"File Name Missing"}));
@@ -183,8 +184,12 @@ TEST(Pickers, DeleteKeyInTheGroupList) {
   form.Combo1_KeyUp(kKeyDelete, 0);
   EXPECT_FALSE(fs::exists(file));
   EXPECT_EQ(form.Combo1.Items(), (std::vector<std::string>{"New Group", "A.txt", "Ab.txt"}));
-  EXPECT_EQ(form.GroupFileName, "AB.txt");
-  EXPECT_EQ(form.AthleteTable[4][1], "Bea");  // the tables keep the deleted group
+  // The start list stays on screen, but nothing names the deleted file as a
+  // place to write it again.
+  EXPECT_EQ(form.GroupFileName, "");
+  EXPECT_EQ(form.Combo1.Text(), "");
+  EXPECT_FALSE(form.GroupFile.Bound());
+  EXPECT_EQ(form.AthleteTable[4][1], "Bea");
   EXPECT_TRUE(t.dialogs.messages.empty());
 }
 
@@ -214,7 +219,9 @@ TEST(Pickers, DeleteKeyInTheHistoryList) {
   EXPECT_EQ(form.ResultCount, 0);
   EXPECT_EQ(form.RankCount, 0);
   EXPECT_EQ(form.ResultTimes(0, 1), 0);
-  EXPECT_EQ(form.HistoryFileName, "A_01-15-2024_09_00_AM_.txt");
+  EXPECT_EQ(form.HistoryFileName, "");
+  EXPECT_EQ(form.Combo2.Text(), "");
+  EXPECT_FALSE(form.ResultsFile.Bound());
   EXPECT_TRUE(fs::exists(t.folder.Path() / "TimerData" / "Raw"));
 }
 
@@ -225,7 +232,7 @@ TEST(Pickers, UnsafeNamesAreNeverDeleted) {
   t.dialogs.answers = {true, true};
   form.GroupFileName = "../TimerData/Raw";
   form.Combo1_KeyUp(kKeyDelete, 0);
-  form.HistoryFileName = "Raw/A_01-15-2024_11_30_AM_.txt";
+  form.ResultsFile.name = "Raw/A_01-15-2024_11_30_AM_.txt";
   form.Combo2_KeyUp(kKeyDelete, 0);
   EXPECT_EQ(t.dialogs.messages, (std::vector<std::string>(2, kInvalidFileNameMessage)));
   EXPECT_TRUE(t.dialogs.questions.empty());

@@ -31,6 +31,16 @@ void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
   out << bytes;
 }
 
+bool StoreResultsAs(Form1& form, const std::string& name) {
+  form.HistoryFilePath = (std::filesystem::path(form.TimerDataPath) / name).string();
+  return form.WriteHistoryFile();
+}
+
+bool StoreGroupAs(Form1& form, const std::string& groupFileName) {
+  form.GroupFileName = groupFileName;
+  return form.WriteGroupFile();
+}
+
 TestForm::TestForm(HidPlatform* hid) {
   FormPlatform platform{dialogs, clock, metrics, printer, hid ? *hid : noDevices, folder.Path().string(),
                         [this] { ended = true; }, false};

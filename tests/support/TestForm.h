@@ -28,6 +28,12 @@ class TempFolder {
 std::string ReadBytes(const std::filesystem::path& path);
 void WriteBytes(const std::filesystem::path& path, const std::string& bytes);
 
+// The results table stored as TimerData/name and bound to it, as a history
+// pick or a stored upload leaves it. false when it could not be written.
+bool StoreResultsAs(Form1& form, const std::string& name);
+// The start list stored as UserData/groupFileName and bound to it.
+bool StoreGroupAs(Form1& form, const std::string& groupFileName);
+
 class TestForm {
  public:
   // hid defaults to a machine with no timer attached.

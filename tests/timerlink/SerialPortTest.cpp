@@ -67,14 +67,35 @@ void WriteText(const fs::path& file, const std::string& text) {
   WriteBytes(file, text);
 }
 
-TEST(SerialPort, FoundByItsUsbIdsAndAWholeUploadArrivesByteExact) {
-  int master = posix_openpt(O_RDWR | O_NOCTTY);
-  ASSERT_GE(master, 0);
-  ASSERT_EQ(grantpt(master), 0);
-  ASSERT_EQ(unlockpt(master), 0);
-  std::string slavePath = ptsname(master);
-  int keepOpen = open(slavePath.c_str(), O_RDWR | O_NOCTTY);  // the line stays up between reopenings
-  ASSERT_GE(keepOpen, 0);
+// A pseudo-terminal whose slave stands for the port. The slave is kept open
+// so that the line stays up between reopenings and its settings can be read.
+class SerialPort : public testing::Test {
+ protected:
+  void SetUp() override {
+    master = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(grantpt(master), 0);
+    ASSERT_EQ(unlockpt(master), 0);
+    slavePath = ptsname(master);
+    keepOpen = open(slavePath.c_str(), O_RDWR | O_NOCTTY);
+    ASSERT_GE(keepOpen, 0);
+  }
+  void TearDown() override {
+    if (keepOpen >= 0) close(keepOpen);
+    if (master >= 0) close(master);
+  }
+  termios Settings() const {
+    termios settings{};
+    EXPECT_EQ(tcgetattr(keepOpen, &settings), 0);
+    return settings;
+  }
+
+  int master = -1;
+  int keepOpen = -1;
+  std::string slavePath;
+};
+
+TEST_F(SerialPort, FoundByItsUsbIdsAndAWholeUploadArrivesByteExact) {
 
   // Two ports: another bridge first, then the timer's.
   TempFolder root;
@@ -104,8 +125,7 @@ TEST(SerialPort, FoundByItsUsbIdsAndAWholeUploadArrivesByteExact) {
     TimerOnMaster timer(master, image);
     LinkCore link(serial);
     ASSERT_TRUE(link.Open());
-    termios settings{};
-    ASSERT_EQ(tcgetattr(keepOpen, &settings), 0);
+    termios settings = Settings();
     EXPECT_EQ(cfgetospeed(&settings), B9600);
     EXPECT_EQ(settings.c_cflag & (CSIZE | CSTOPB | PARENB), static_cast<tcflag_t>(CS8));
 
@@ -126,8 +146,42 @@ TEST(SerialPort, FoundByItsUsbIdsAndAWholeUploadArrivesByteExact) {
     EXPECT_EQ(timer.Stop(), std::vector<uint8_t>{kSendMemoryCommand});  // the command byte alone
   }
   EXPECT_EQ(received, image);
-  close(keepOpen);
-  close(master);
+}
+
+// The timer's line has no flow control and no parity: a port left with
+// either by an earlier program would stall or mangle the upload.
+TEST_F(SerialPort, FlowControlAndParityCheckingAreSwitchedOff) {
+  static constexpr tcflag_t kInput = IXON | IXOFF | IXANY | INPCK | ISTRIP | PARMRK;
+  auto leaveFlagsSet = [this] {
+    termios settings = Settings();
+    settings.c_iflag |= kInput;
+    settings.c_cflag |= CRTSCTS;
+    ASSERT_EQ(tcsetattr(keepOpen, TCSANOW, &settings), 0);
+    ASSERT_EQ(Settings().c_iflag & kInput, kInput);
+    ASSERT_EQ(Settings().c_cflag & CRTSCTS, CRTSCTS);
+  };
+  auto expectFlagsOff = [this] {
+    termios settings = Settings();
+    EXPECT_EQ(settings.c_iflag & kInput, 0u);
+    EXPECT_EQ(settings.c_cflag & CRTSCTS, 0u);
+  };
+
+  leaveFlagsSet();
+  SerialPlatform serial;
+  HidOpenError error{};
+  auto port = serial.Open(slavePath, &error);
+  ASSERT_TRUE(port);
+  {
+    SCOPED_TRACE("opened");
+    expectFlagsOff();
+  }
+  leaveFlagsSet();  // changed by someone else while the port was open
+  ASSERT_TRUE(port->SetFeature(Report(kLinkSettingsReport.begin(), kLinkSettingsReport.end())));
+  {
+    SCOPED_TRACE("set up for the timer");
+    expectFlagsOff();
+    EXPECT_EQ(Settings().c_cflag & (CSIZE | CSTOPB | PARENB), static_cast<tcflag_t>(CS8));
+  }
 }
 
 }  // namespace

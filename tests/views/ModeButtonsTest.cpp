@@ -47,7 +47,7 @@ TEST(SortByRank, OverTheStartListOnlyClearsMarks) {
 TEST(SortByRank, SwitchesOnWithoutRedrawingAndOffWithTheCompleteResults) {
   TestForm t;
   Form1& form = ResultsWithEveryMarkLit(t);
-  form.SavedHistoryText = "Team_01-15-2024_10-05.txt";
+  form.BindResults("Team_01-15-2024_10-05.txt", "");
   auto drawn = CanvasLines(form.Picture1, t.metrics);
 
   form.Command_SortRank_Click();  // also ends score entry

@@ -78,7 +78,7 @@ TEST(TestZozezov, EndsEveryEntryMode) {
     TestForm t;
     Form1& form = t.Load();
     FillResultRows(form, 3);
-    form.SavedHistoryText = "Team_01-15-2024_10-05.txt";
+    form.BindResults("Team_01-15-2024_10-05.txt", "");
     form.Combo2.SetText("something else");
     form.Command_TestZozezov_Click();
     form.RankKeys(0, 1) = 42;  // stale working copy

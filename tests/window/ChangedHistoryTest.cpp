@@ -44,20 +44,22 @@ class ChangedHistoryTest : public QObject {
     QTest::addColumn<bool>("viaGroup");
     QTest::addColumn<bool>("answer");  // to the "does not exist" question
     QTest::addColumn<QStringList>("told");
+    QTest::addColumn<int>("rowsRead");  // what the table holds afterwards: the rows read whole
     const QString missing = QString::fromLatin1(kChanged) + QStringLiteral(" File Does Not Exist");
     const QString error = QStringLiteral("Error Reading File");
     for (bool viaGroup : {false, true}) {
       const char* via = viaGroup ? "group pick" : "Combo2";
       // A group pick fills the list itself, so it never offers a file deleted before.
       if (!viaGroup) {
-        QTest::addRow("deleted, OK, %s", via) << "deleted" << viaGroup << true << QStringList{missing, error};
+        QTest::addRow("deleted, OK, %s", via) << "deleted" << viaGroup << true << QStringList{missing, error} << 0;
         QTest::addRow("deleted, Cancel, %s", via)
-            << "deleted" << viaGroup << false << QStringList{missing, QStringLiteral("File Procedure Cancelled")};
+            << "deleted" << viaGroup << false << QStringList{missing, QStringLiteral("File Procedure Cancelled")} << 0;
       }
-      QTest::addRow("truncated, %s", via) << "truncated" << viaGroup << true << QStringList{error};
-      QTest::addRow("emptied, %s", via) << "emptied" << viaGroup << true << QStringList{error};
-      QTest::addRow("garbage, %s", via) << "garbage" << viaGroup << true << QStringList{error};
-      QTest::addRow("garbage after START, %s", via) << "garbage after START" << viaGroup << true << QStringList{error};
+      QTest::addRow("truncated, %s", via) << "truncated" << viaGroup << true << QStringList{error} << 2;
+      QTest::addRow("emptied, %s", via) << "emptied" << viaGroup << true << QStringList{error} << 0;
+      QTest::addRow("garbage, %s", via) << "garbage" << viaGroup << true << QStringList{error} << 0;
+      QTest::addRow("garbage after START, %s", via)
+          << "garbage after START" << viaGroup << true << QStringList{error} << 0;
     }
   }
 
@@ -66,6 +68,7 @@ class ChangedHistoryTest : public QObject {
     QFETCH(bool, viaGroup);
     QFETCH(bool, answer);
     QFETCH(QStringList, told);
+    QFETCH(int, rowsRead);
     const std::vector<UploadRecord> next = {Run(1, 3, 0, {2500, 5000}), Amount(2, 7, 1, 22)};
     auto timer = MakeSimulatedTimer(MemoryImageOf(next));
     WindowHarness w({timer.get(), {}, true});
@@ -103,17 +106,19 @@ class ChangedHistoryTest : public QObject {
     w.messages.answers = {answer};
     if (viaGroup) {
       w.Choose("Combo1", QStringLiteral("Sprinters.txt"));
-      QCOMPARE(form.HistoryFileName, std::string(kChanged));
+      QCOMPARE(form.HistoryFiles.back(), std::string(kChanged));  // the one a group pick loads
       w.Click("Command_TestZozezov");
     } else {
       w.Choose("Combo2", QString::fromLatin1(kChanged));
     }
     QCOMPARE(Texts(w.messages), told);
     QCOMPARE(DiskState(w.Folder()), disk);
-    QCOMPARE(form.ResultCount, 2);  // as before the read
-    QCOMPARE(form.RankCount, 2);
+    // The table is what could be read, and the screen shows it; no file is named.
+    QCOMPARE(form.ResultCount, rowsRead);
+    QCOMPARE(form.RankCount, rowsRead);
     QCOMPARE(w.As<QComboBox>("Combo2")->currentText(), QString());
-    QCOMPARE(CanvasLines(form.Picture1, w.metrics).size(), size_t(6));  // the headings and two rows
+    // The heading lines, then the rows from line 4 on.
+    QCOMPARE(CanvasLines(form.Picture1, w.metrics).size(), size_t(rowsRead > 0 ? 4 + rowsRead : 3));
 
     // Nothing can be written into the changed file from this table.
     w.Click("Command_Score");
@@ -126,9 +131,9 @@ class ChangedHistoryTest : public QObject {
     w.ClickCanvas(300, 4.25 * form.Picture1.TextHeight("hi") + 5);
     w.messages.answers = {true};
     w.Key("Picture1", Qt::Key_Delete);
-    QCOMPARE(Texts(w.messages).last(), QStringLiteral("No Zozezov History"));
+    QCOMPARE(Texts(w.messages).last(), rowsRead > 0 ? QStringLiteral("No Zozezov History") : QStringLiteral("No Line Selected"));
     QCOMPARE(DiskState(w.Folder()), disk);
-    QCOMPARE(form.ResultCount, 2);
+    QCOMPARE(form.ResultCount, rowsRead);
 
     // The good history still loads whole.
     w.Choose("Combo2", QString::fromLatin1(kGood));

@@ -306,7 +306,7 @@ class CoachDayTest : public QObject {
       QCOMPARE(w.As<QLineEdit>("Text_Name")->text(), QStringLiteral("Carla Nunes"));
       w.messages.answers = {true};
       w.Key("Picture1", Qt::Key_Delete);
-      QCOMPARE(LastMessage(w), QStringLiteral("Delete Line "));
+      QCOMPARE(LastMessage(w), QStringLiteral("Delete Line ATH # 3 Carla Nunes, TEST ID 2 Long jump, 4320"));
       results.erase(results.begin() + 27);
       QCOMPARE(ReadBytes(historyPath), uploaded + ScoreLine(9, 2, 415) + ScoreLine(10, 2, 391));
       QCOMPARE(form.ResultCount, 28);

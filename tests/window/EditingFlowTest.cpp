@@ -113,7 +113,10 @@ class EditingFlowTest : public QObject {
     QCOMPARE(shownAt(5, 7), std::optional<std::string>("3"));
     QCOMPARE(w.As<QComboBox>("Combo2")->currentText(), QString::fromLatin1(kHistory));
 
-    QCOMPARE(w.messages.Texts(), std::vector<std::string>{"Delete Line "});
+    // The one question names the line that goes.
+    QCOMPARE(w.messages.Texts().size(), size_t(1));
+    QVERIFY(w.messages.Texts()[0].rfind("Delete Line ", 0) == 0);
+    QVERIFY(w.messages.Texts()[0].find("Kim Doe") != std::string::npos);
     QCOMPARE(FolderNames(w.Folder() / "UserData"), std::vector<std::string>{"Sprinters.txt"});
     QCOMPARE(FolderNames(w.Folder() / "TimerData"), std::vector<std::string>{kHistory});
   }

@@ -151,27 +151,30 @@ class WriteFaultTest : public QObject {
       w.messages.answers = {true};
       w.Key("Picture1", Qt::Key_Delete);
     }
-    QCOMPARE(messages(), QStringList({"Delete Line ", kError}));
+    const QString question = QStringLiteral("Delete Line SEQ 1, ATH # 3 Lee Ray, TEST ID 0 40 m dash, 6.123");
+    QCOMPARE(messages(), QStringList({question, kError}));
     QCOMPARE(DiskState(w.Folder()), disk);
     QCOMPARE(form.ResultCount, 3);
     QCOMPARE(shown(4, 7), std::optional<std::string>("3"));
     QCOMPARE(shown(4, 80), std::optional<std::string>("6.123"));
     w.messages.answers = {true};
     w.Key("Picture1", Qt::Key_Delete);
-    QCOMPARE(messages(), QStringList{"Delete Line "});
+    QCOMPARE(messages(), QStringList{question});
     QCOMPARE(ReadBytes(timerData / kOldHistory), history + oldRows.substr(oldRows.find("\r\n") + 2) + scoreRow);
 
-    // A group save.
+    // A group save: not kept in the start list, and the typed athlete stays
+    // in the boxes, so Enter again stores it.
     w.Click("Command_StartList");
     disk = DiskState(w.Folder());
     {
       auto on = Inject(fault, w.Folder());
-      TypeBoxes(w, {"9", "Max Dorn", "15"});
+      TypeBoxes(w, {"9", "Max Dorn", "15", "", "", ""});
       w.Click("Command_Enter");
     }
     QCOMPARE(messages(), QStringList{kError});
     QCOMPARE(DiskState(w.Folder()), disk);
-    TypeBoxes(w, {"9", "Max Dorn", "15"});
+    QCOMPARE(form.AthleteTable[9][1], std::string());
+    QCOMPARE(w.As<QLineEdit>("Text_Name")->text(), QStringLiteral("Max Dorn"));
     w.Click("Command_Enter");
     QCOMPARE(messages(), QStringList());
     QCOMPARE(ReadBytes(w.Folder() / "UserData" / "Sprinters.txt"),

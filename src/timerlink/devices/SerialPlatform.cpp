@@ -59,6 +59,14 @@ speed_t SpeedFor(uint32_t baud) {
   }
 }
 
+// The timer's line is bare 9600 8N1. What an earlier user of the port left
+// on would stall the upload (flow control) or alter its bytes (parity
+// checks and marks, a stripped eighth bit), so every setup clears it.
+void ClearFlowControlAndParityChecks(termios& settings) {
+  settings.c_cflag &= ~CRTSCTS;
+  settings.c_iflag &= ~(IXON | IXOFF | IXANY | INPCK | ISTRIP | PARMRK);
+}
+
 class SerialDevice : public HidDevice {
  public:
   explicit SerialDevice(int fd) : fd_(fd) {}
@@ -77,6 +85,7 @@ class SerialDevice : public HidDevice {
     cfsetospeed(&settings, SpeedFor(baud));
     static constexpr tcflag_t kSizes[] = {CS5, CS6, CS7, CS8};
     settings.c_cflag = (settings.c_cflag & ~(CSIZE | CSTOPB | PARENB)) | kSizes[report[5] & 3];
+    ClearFlowControlAndParityChecks(settings);
     return tcsetattr(fd_, TCSANOW, &settings) == 0;
   }
 
@@ -155,6 +164,7 @@ std::unique_ptr<HidDevice> SerialPlatform::Open(const std::string& path, HidOpen
     // Raw bytes both ways, and no hang-up signal to the bridge on every reopen.
     cfmakeraw(&settings);
     settings.c_cflag = (settings.c_cflag | CLOCAL | CREAD) & ~HUPCL;
+    ClearFlowControlAndParityChecks(settings);
     if (tcsetattr(fd, TCSANOW, &settings) == 0) {
       if (error) *error = HidOpenError::None;
       return std::make_unique<SerialDevice>(fd);

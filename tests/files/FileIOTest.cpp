@@ -1,0 +1,54 @@
+// Replacing a stored file: what becomes of the old file's permissions.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include "files/FileTestSupport.h"
+
+namespace rc::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+mode_t ModeOf(const fs::path& path) {
+  struct stat st {};
+  EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+  return st.st_mode & 0777;
+}
+
+TEST(WriteFileReplacing, OldFilesModeDecidesAndStays) {
+  struct Case {
+    mode_t mode;
+    bool replaced;
+  } cases[] = {
+      {0444, false},  // read-only for everyone: refused, even for root
+      {0400, false},
+      {0640, true},
+      {0600, true},
+      {0664, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << std::oct << c.mode);
+    TempFolder folder;
+    fs::path file = folder.Path() / "Sprinters.txt";
+    WriteBytes(file, "old\r\n");
+    ASSERT_EQ(::chmod(file.c_str(), c.mode), 0);
+
+    EXPECT_EQ(WriteFileReplacing(file.string(), "new\r\n"), c.replaced);
+    EXPECT_EQ(ReadBytes(file), c.replaced ? "new\r\n" : "old\r\n");
+    EXPECT_EQ(ModeOf(file), c.mode);
+    EXPECT_EQ(FolderNames(folder.Path()), (std::vector<std::string>{"Sprinters.txt"}));
+  }
+}
+
+TEST(WriteFileReplacing, NewFileIsCreated) {
+  TempFolder folder;
+  fs::path file = folder.Path() / "New.txt";
+  ASSERT_TRUE(WriteFileReplacing(file.string(), "line\r\n"));
+  EXPECT_EQ(ReadBytes(file), "line\r\n");
+  EXPECT_NE(ModeOf(file) & S_IWUSR, 0u);  // the next save can replace it
+  EXPECT_EQ(FolderNames(folder.Path()), (std::vector<std::string>{"New.txt"}));
+}
+
+}  // namespace
+}  // namespace rc::test

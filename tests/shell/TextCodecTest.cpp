@@ -1,0 +1,48 @@
+// Windows-1252 bytes to the window's UTF-8 and back.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "shell/TextCodec.h"
+
+namespace rc {
+namespace {
+
+TEST(TextCodec, Windows1252RoundTrip) {
+  EXPECT_EQ(Utf8ToCp1252("Jos\xC3\xA9"), "Jos\xE9");
+  EXPECT_EQ(Cp1252ToUtf8("Jos\xE9"), "Jos\xC3\xA9");
+  EXPECT_EQ(Utf8ToCp1252("\xE2\x82\xAC"), "\x80");  // euro sign
+  EXPECT_EQ(Cp1252ToUtf8("\x80"), "\xE2\x82\xAC");
+  EXPECT_EQ(Utf8ToCp1252("\xE6\x97\xA5"), "?");     // outside the code page
+  EXPECT_EQ(Utf8ToCp1252("a\xC3"), "a?");           // cut-off sequence
+}
+
+// A stored name may hold any byte; shown and saved again it must not change.
+TEST(TextCodec, EveryByteComesBackFromTheWindow) {
+  std::string all;
+  for (int b = 0; b < 256; ++b) all.push_back(static_cast<char>(b));
+  EXPECT_EQ(Utf8ToCp1252(Cp1252ToUtf8(all)), all);
+}
+
+// The five bytes the code page leaves undefined travel as the control code of
+// their own value; the other control codes of that range are no byte.
+TEST(TextCodec, UndefinedBytesAsTheirOwnControlCodes) {
+  struct Case {
+    const char* utf8;
+    const char* cp1252;
+  } cases[] = {
+      {"\xC2\x81", "\x81"}, {"\xC2\x8D", "\x8D"}, {"\xC2\x8F", "\x8F"}, {"\xC2\x90", "\x90"}, {"\xC2\x9D", "\x9D"},
+      {"\xC2\x80", "?"},  // byte 0x80 is the euro sign
+      {"\xC2\x9F", "?"},  // byte 0x9F is Y with diaeresis
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cp1252);
+    EXPECT_EQ(Utf8ToCp1252(c.utf8), c.cp1252);
+    if (std::string(c.cp1252) != "?") {
+      EXPECT_EQ(Cp1252ToUtf8(c.cp1252), c.utf8);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace rc
