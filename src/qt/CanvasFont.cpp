@@ -21,12 +21,16 @@ constexpr int kLongLineColumns = 110;  // the longest instruction line has 109 c
 constexpr int kPageLines = 37;       // the start list's page
 constexpr int kSmallestPixels = 6;
 
-// A narrow fixed-pitch face lets 120 columns fit at a readable glyph size;
-// DejaVu Sans Mono (wider, so smaller) stands in where it is missing.
+// A narrow fixed-pitch face lets 120 columns fit at a readable glyph size:
+// the condensed face of the printed reports gives the tallest letters, then
+// Inconsolata; DejaVu Sans Mono (wider, so smaller) stands in where both are missing.
 const QString& CanvasFamily() {
-  static const QString family = QFontDatabase::hasFamily(QStringLiteral("Inconsolata"))
-                                    ? QStringLiteral("Inconsolata")
-                                    : QStringLiteral("DejaVu Sans Mono");
+  static const QString family = [] {
+    for (const char* face : {"League Mono Condensed", "Inconsolata"}) {
+      if (QFontDatabase::hasFamily(QString::fromLatin1(face))) return QString::fromLatin1(face);
+    }
+    return QStringLiteral("DejaVu Sans Mono");
+  }();
   return family;
 }
 
@@ -43,11 +47,12 @@ double CharWidthPixels(const QFont& font) {
   return QFontMetricsF(font).horizontalAdvance(QString(100, QLatin1Char('0'))) / 100.0;
 }
 
+constexpr double kInsideWidth = static_cast<double>(kCanvasWidthTwips) / kTwipsPerPixel - 2 * kCanvasBorder;
+constexpr double kInsideHeight = static_cast<double>(kCanvasHeightTwips) / kTwipsPerPixel - 2 * kCanvasBorder;
+
 bool Fits(int pixels, int columns) {
-  const double width = static_cast<double>(kCanvasWidthTwips) / kTwipsPerPixel - 2 * kCanvasBorder;
-  const double height = static_cast<double>(kCanvasHeightTwips) / kTwipsPerPixel - 2 * kCanvasBorder;
   QFont font = FontAtPixels(pixels);
-  return CharWidthPixels(font) * columns <= width && QFontMetricsF(font).height() * kPageLines <= height;
+  return CharWidthPixels(font) * columns <= kInsideWidth && QFontMetricsF(font).height() * kPageLines <= kInsideHeight;
 }
 
 int BasePixels() {
@@ -73,11 +78,23 @@ QFont CanvasFont(double points) {
   return FontAtPixels(found->second);
 }
 
+double CanvasLinePixels(double points) {
+  // Rounded down a little, so that 37 lines never add up past the height.
+  const double fullPage = std::floor(kInsideHeight / kPageLines * 100) / 100;
+  const QFont font = CanvasFont(points);
+  return std::max(QFontMetricsF(font).height(), fullPage * font.pixelSize() / BasePixels());
+}
+
+double CanvasBaseline(double points) {
+  const QFontMetricsF metrics(CanvasFont(points));
+  return (CanvasLinePixels(points) - metrics.height()) / 2 + metrics.ascent();
+}
+
 const QtCanvasMetrics::Sizes& QtCanvasMetrics::At(double points) {
   auto found = cache_.find(points);
   if (found != cache_.end()) return found->second;
   QFont font = CanvasFont(points);
-  Sizes sizes{QFontMetricsF(font).height() * kTwipsPerPixel, CharWidthPixels(font) * kTwipsPerPixel};
+  Sizes sizes{CanvasLinePixels(points) * kTwipsPerPixel, CharWidthPixels(font) * kTwipsPerPixel};
   return cache_.emplace(points, sizes).first->second;
 }
 

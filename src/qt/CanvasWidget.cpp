@@ -17,9 +17,19 @@ CanvasWidget::CanvasWidget(PictureBox& picture, QWidget* parent) : QFrame(parent
   setFocusPolicy(Qt::StrongFocus);
 }
 
+void CanvasWidget::SetScale(double scale) {
+  if (scale == scale_) return;
+  scale_ = scale;
+  update();
+}
+
 QPointF CanvasWidget::ToTwips(QPoint widgetPoint) const {
   const QPoint inside = widgetPoint - contentsRect().topLeft();
-  return QPointF(inside.x() * kTwipsPerPixel, inside.y() * kTwipsPerPixel);
+  return QPointF(inside.x() * kTwipsPerPixel / scale_, inside.y() * kTwipsPerPixel / scale_);
+}
+
+QPointF CanvasWidget::ToWidget(double xTwips, double yTwips) const {
+  return QPointF(contentsRect().topLeft()) + QPointF(xTwips, yTwips) * (scale_ / kTwipsPerPixel);
 }
 
 void CanvasWidget::paintEvent(QPaintEvent* event) {
@@ -28,28 +38,40 @@ void CanvasWidget::paintEvent(QPaintEvent* event) {
   const QRect inside = contentsRect();
   painter.setClipRect(inside);
   painter.translate(inside.topLeft());
+  // The display list is laid out at the design size; the painter enlarges or
+  // shrinks all of it alike, so lines and columns keep their places.
+  painter.scale(scale_, scale_);
   painter.setPen(Qt::black);
-  for (const CanvasItem& item : picture_.Items()) {
-    std::visit(
-        [&painter](const auto& drawn) {
-          using T = std::decay_t<decltype(drawn)>;
-          if constexpr (std::is_same_v<T, CanvasText>) {
-            const QFont font = CanvasFont(drawn.points);
-            painter.setFont(font);
-            const QPointF baseline(drawn.x / kTwipsPerPixel,
-                                   drawn.y / kTwipsPerPixel + QFontMetricsF(font).ascent());
-            painter.drawText(baseline, ToQt(drawn.text));
-          } else {
-            const QRectF box(drawn.x / kTwipsPerPixel, drawn.y / kTwipsPerPixel, drawn.width / kTwipsPerPixel,
-                             drawn.height / kTwipsPerPixel);
-            if (drawn.filled) {
-              painter.fillRect(box, Qt::black);
+  // Boxes mark lines: they go over the text, in a second pass, so that a
+  // filled box inverts what it covers instead of hiding it.
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const CanvasItem& item : picture_.Items()) {
+      std::visit(
+          [&painter, pass](const auto& drawn) {
+            using T = std::decay_t<decltype(drawn)>;
+            if constexpr (std::is_same_v<T, CanvasText>) {
+              if (pass != 0) return;
+              const QFont font = CanvasFont(drawn.points);
+              painter.setFont(font);
+              const QPointF baseline(drawn.x / kTwipsPerPixel,
+                                     drawn.y / kTwipsPerPixel + CanvasBaseline(drawn.points));
+              painter.drawText(baseline, ToQt(drawn.text));
             } else {
-              painter.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
+              if (pass != 1) return;
+              const QRectF box(drawn.x / kTwipsPerPixel, drawn.y / kTwipsPerPixel, drawn.width / kTwipsPerPixel,
+                               drawn.height / kTwipsPerPixel);
+              if (drawn.filled) {
+                painter.save();
+                painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+                painter.fillRect(box, Qt::white);
+                painter.restore();
+              } else {
+                painter.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
+              }
             }
-          }
-        },
-        item);
+          },
+          item);
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 #include "qt/ControlBinding.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "qt/CanvasWidget.h"
 #include "qt/CaptionLabel.h"
@@ -20,11 +22,8 @@ namespace rc {
 
 ControlBinding::ControlBinding(Control& control, QWidget* parent)
     : control_(control), widget_(CreateWidget(parent)), shownColour_(control.BackColour()) {
-  const ControlGeometry& g = control.Geometry();
   widget_->setObjectName(QString::fromStdString(control.Name()));
-  widget_->setGeometry(TwipsToPixels(g.left), TwipsToPixels(g.top), TwipsToPixels(g.width),
-                       TwipsToPixels(g.height));
-  widget_->setFont(ControlFont(control.Font()));
+  Place(1.0);
   ApplyBackColour(*widget_, control.Kind(), shownColour_);
   // An editable list box takes the keys itself and hands them to its edit field.
   widget_->installEventFilter(this);
@@ -33,6 +32,16 @@ ControlBinding::ControlBinding(Control& control, QWidget* parent)
 }
 
 ControlBinding::~ControlBinding() { control_.onChanged = nullptr; }
+
+void ControlBinding::Place(double scale) {
+  const ControlGeometry& g = control_.Geometry();
+  const int left = TwipsToPixels(g.left, scale), top = TwipsToPixels(g.top, scale);
+  widget_->setGeometry(left, top, TwipsToPixels(g.left + g.width, scale) - left,
+                       TwipsToPixels(g.top + g.height, scale) - top);
+  widget_->setFont(ControlFont(control_.Font(), scale));
+  if (auto* canvas = qobject_cast<CanvasWidget*>(widget_)) canvas->SetScale(scale);
+  if (control_.Kind() == ControlKind::ComboBox) FitListToItems();
+}
 
 QWidget* ControlBinding::CreateWidget(QWidget* parent) {
   switch (control_.Kind()) {
@@ -57,7 +66,8 @@ QWidget* ControlBinding::CreateWidget(QWidget* parent) {
       combo->setCompleter(nullptr);  // typed text stays as typed
       connect(combo->lineEdit(), &QLineEdit::textEdited, this,
               [this](const QString& text) { control_.SetTextFromView(FromQt(text)); });
-      connect(combo, &QComboBox::activated, this, [this](int index) {
+      connect(combo, &QComboBox::activated, this, [this, combo](int index) {
+        combo->lineEdit()->setCursorPosition(0);
         static_cast<ComboBox&>(control_).SetListIndexFromView(index);
         if (events.click) events.click();
       });
@@ -94,7 +104,10 @@ void ControlBinding::Mirror() {
     }
     case ControlKind::TextBox: {
       auto* edit = static_cast<QLineEdit*>(widget_);
-      if (edit->text() != text) edit->setText(text);
+      if (edit->text() != text) {
+        edit->setText(text);
+        edit->setCursorPosition(0);  // a long text the program fills in reads from its start
+      }
       break;
     }
     case ControlKind::ComboBox:
@@ -128,10 +141,26 @@ void ControlBinding::MirrorList() {
     prefixSame = combo->itemText(i) == ToQt(items[static_cast<size_t>(i)]);
   }
   if (!prefixSame) combo->clear();
+  const bool grown = !prefixSame || combo->count() != static_cast<int>(items.size());
   for (size_t i = static_cast<size_t>(combo->count()); i < items.size(); ++i) combo->addItem(ToQt(items[i]));
+  if (grown) FitListToItems();
   if (combo->currentIndex() != model.ListIndex()) combo->setCurrentIndex(model.ListIndex());
   const QString text = ToQt(model.Text());
-  if (combo->currentText() != text) combo->setEditText(text);
+  if (combo->currentText() != text) {
+    combo->setEditText(text);
+    combo->lineEdit()->setCursorPosition(0);  // a history's name reads from its group and date
+  }
+}
+
+void ControlBinding::FitListToItems() {
+  // The open list shows every entry whole, however narrow the box.
+  auto* combo = static_cast<QComboBox*>(widget_);
+  QAbstractItemView* list = combo->view();
+  const QFontMetrics metrics(list->font());
+  int widest = 0;
+  for (int i = 0; i < combo->count(); ++i) widest = std::max(widest, metrics.horizontalAdvance(combo->itemText(i)));
+  const int frame = 2 * list->frameWidth() + list->verticalScrollBar()->sizeHint().width() + 16;
+  list->setMinimumWidth(std::max(combo->width(), widest + frame));
 }
 
 bool ControlBinding::eventFilter(QObject* watched, QEvent* event) {

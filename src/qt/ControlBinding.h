@@ -32,6 +32,9 @@ class ControlBinding : public QObject {
 
   // Copies the model's state onto the widget.
   void Mirror();
+  // Puts the widget on the control's box and gives it the control's font, both
+  // at scale times their design size.
+  void Place(double scale);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -39,6 +42,7 @@ class ControlBinding : public QObject {
  private:
   QWidget* CreateWidget(QWidget* parent);
   void MirrorList();
+  void FitListToItems();
 
   Control& control_;
   QWidget* widget_;

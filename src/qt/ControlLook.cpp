@@ -8,9 +8,12 @@
 
 namespace rc {
 
-QFont ControlFont(const FontSpec& wanted) {
+QFont ControlFont(const FontSpec& wanted, double scale) {
   QFont font = QApplication::font();
-  if (wanted.face.empty() || wanted.points <= 0) return font;
+  if (wanted.face.empty() || wanted.points <= 0) {
+    if (scale != 1.0) font.setPointSizeF(font.pointSizeF() * scale);
+    return font;
+  }
   const QString face = ToQt(wanted.face);
   if (face.compare(QStringLiteral("MS Sans Serif"), Qt::CaseInsensitive) == 0) {
     font.setFamilies({face, QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
@@ -25,7 +28,7 @@ QFont ControlFont(const FontSpec& wanted) {
     font.setFamilies({face});
     font.setStyleHint(QFont::AnyStyle);
   }
-  font.setPointSizeF(wanted.points);
+  font.setPointSizeF(wanted.points * scale);
   font.setBold(wanted.bold);
   return font;
 }

@@ -2,7 +2,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLineEdit>
 #include <QPalette>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScreen>
 #include <algorithm>
 
 #include "qt/ControlLook.h"
@@ -12,9 +16,9 @@ namespace rc {
 
 MainWindow::MainWindow(Form1& form, QWidget* parent) : QWidget(parent), form_(form) {
   setWindowTitle(QString::fromLatin1(kWindowTitle));
-  setFixedSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
   ApplyBackColour(*this, ControlKind::Label, WindowBackground);
   for (Control* control : form_.AllControls()) bindings_.push_back(std::make_unique<ControlBinding>(*control, this));
+  OpenToFitScreen();
   ConnectHandlers();
   SetTabOrder();
   connect(&timer_, &QTimer::timeout, this, &MainWindow::Tick);
@@ -24,6 +28,58 @@ MainWindow::~MainWindow() {
   timer_.stop();
   bindings_.clear();  // the widgets no longer follow the models
   form_.Form_Terminate();
+}
+
+namespace {
+
+const QSize kDesignSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
+// Room for the title bar and borders that the window system adds around the
+// form; they are known only once the window is shown.
+constexpr int kFrameWidth = 16;
+constexpr int kFrameHeight = 40;
+// Below this the captions no longer read.
+constexpr double kSmallestScale = 0.4;
+
+// A size the user gives the window that is not the form's shape leaves the
+// rest of it empty, right or below.
+double ScaleFor(QSize size) {
+  return std::min(static_cast<double>(size.width()) / kDesignSize.width(),
+                  static_cast<double>(size.height()) / kDesignSize.height());
+}
+
+}  // namespace
+
+void MainWindow::OpenToFitScreen() {
+  setMinimumSize((QSizeF(kDesignSize) * kSmallestScale).toSize());
+  double scale = 1.0;
+  QRect area;
+  if (QScreen* shown = screen()) {
+    area = shown->availableGeometry();
+    const QSize free = area.size() - QSize(kFrameWidth, kFrameHeight);
+    scale = std::min({1.0, static_cast<double>(free.width()) / kDesignSize.width(),
+                      static_cast<double>(free.height()) / kDesignSize.height()});
+    scale = std::max(scale, kSmallestScale);
+  }
+  // The size rounded down, so that it never asks for more than the screen has.
+  const QSize size(static_cast<int>(kDesignSize.width() * scale), static_cast<int>(kDesignSize.height() * scale));
+  resize(size);
+  ApplyScale(ScaleFor(size));
+  if (area.isValid()) {
+    const QSize outer = size + QSize(kFrameWidth, kFrameHeight);
+    move(area.left() + std::max(0, (area.width() - outer.width()) / 2) + kFrameWidth / 2,
+         area.top() + std::max(0, (area.height() - outer.height()) / 2) + kFrameHeight - kFrameWidth / 2);
+  }
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  ApplyScale(ScaleFor(size()));
+}
+
+void MainWindow::ApplyScale(double scale) {
+  if (scale == scale_) return;
+  scale_ = scale;
+  for (const auto& binding : bindings_) binding->Place(scale);
 }
 
 void MainWindow::Load() {
@@ -86,6 +142,16 @@ void MainWindow::ConnectHandlers() {
       };
     }
     if (control == &form_.VScroll1) events.gotFocus = [this] { form_.VScroll1_GotFocus(); };
+  }
+  // Return in an athlete or test box presses Enter, as a coach typing a list expects.
+  auto* enter = qobject_cast<QPushButton*>(ControlWidget(form_.Command_Enter.Name()));
+  std::vector<Control*> boxes = {&form_.Text_Athlete, &form_.Text_Name,   &form_.Text_Age,
+                                 &form_.Text_Height,  &form_.Text_Weight, &form_.Text_Misc};
+  for (int k = 0; k < kTestCount; ++k) boxes.push_back(&form_.TextEvent(k));
+  for (Control* box : boxes) {
+    if (auto* edit = qobject_cast<QLineEdit*>(ControlWidget(box->Name())); edit && enter) {
+      connect(edit, &QLineEdit::returnPressed, enter, &QPushButton::click);
+    }
   }
 }
 

@@ -28,17 +28,25 @@ class MainWindow : public QWidget {
   Form1& Form() { return form_; }
   // One tick of Timer1, as the QTimer runs it at every interval.
   void Tick();
+  // The size of the form on screen against its design size: every control's
+  // box and font, and the canvas's picture, are shown at this scale.
+  double Scale() const { return scale_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // The user's new size rescales the whole form.
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void ConnectHandlers();
   void SetTabOrder();
+  void OpenToFitScreen();
+  void ApplyScale(double scale);
 
   Form1& form_;
   std::vector<std::unique_ptr<ControlBinding>> bindings_;
   QTimer timer_;
+  double scale_ = 1.0;
 };
 
 }  // namespace rc

@@ -30,6 +30,20 @@ QString FreePdfName(const QString& wanted) {
   }
 }
 
+// A condensed fixed-pitch face: at 10 points a 20-character name fits the
+// 35 mm name column and a 25-character test name the 50 mm one, and every
+// digit is as wide as the next, so numbers line up down a column.
+QFont ReportFont(double points, bool bold) {
+  QFont font;
+  font.setFamilies({QStringLiteral("League Mono Condensed"), QStringLiteral("Inconsolata"),
+                    QStringLiteral("DejaVu Sans Mono")});
+  font.setStyleHint(QFont::TypeWriter);
+  font.setFixedPitch(true);
+  font.setPointSizeF(points);
+  font.setBold(bold);
+  return font;
+}
+
 }  // namespace
 
 void QtPrinter::StartDocument(const std::string& fallbackPdfPath) {
@@ -67,19 +81,16 @@ std::string QtPrinter::EndDocument() {
   }
   printer.setPageSize(QPageSize(QPageSize::A4));
 
-  QFont font(QStringLiteral("DejaVu Sans"));
-  font.setStyleHint(QFont::SansSerif);
-  font.setPointSizeF(points_);
-  font.setBold(bold_);
+  const QFont font = ReportFont(points_, bold_);
+  const double dotsPerMm = printer.resolution() / 25.4;
+  const auto widthMm = [&](const std::string& text, double points) {
+    return QFontMetricsF(ReportFont(points, bold_), &printer).horizontalAdvance(FromCp1252(text)) / dotsPerMm;
+  };
 
   // The widest line decides the orientation: landscape only when portrait would cut it.
-  QFontMetricsF deviceMetrics(font, &printer);
-  double dotsPerMm = printer.resolution() / 25.4;
   double widestMm = 0;
   for (const auto& line : lines_) {
-    for (const auto& piece : line) {
-      widestMm = std::max(widestMm, piece.mm + deviceMetrics.horizontalAdvance(FromCp1252(piece.text)) / dotsPerMm);
-    }
+    for (const auto& piece : line) widestMm = std::max(widestMm, piece.mm + widthMm(piece.text, points_));
   }
   double portraitWidthMm = QPageSize(QPageSize::A4).size(QPageSize::Millimeter).width() - 2 * kMarginMm;
   printer.setPageOrientation(widestMm > portraitWidthMm ? QPageLayout::Landscape : QPageLayout::Portrait);
@@ -87,19 +98,22 @@ std::string QtPrinter::EndDocument() {
 
   QPainter painter;
   if (!painter.begin(&printer)) return toPdf ? "Error Writing File" : "Printer Not Ready";
-  painter.setFont(font);
-  QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
-  double lineHeight = deviceMetrics.lineSpacing();
+  const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+  const QFontMetricsF deviceMetrics(font, &printer);
+  const double lineHeight = deviceMetrics.lineSpacing();
   double y = 0;
   for (const auto& line : lines_) {
-    if (y + lineHeight > page.height() && y > 0) {
-      printer.newPage();
-      y = 0;
+    for (const auto& fitted : FitPrintedLine(line, page.width() / dotsPerMm, points_, widthMm)) {
+      if (y + lineHeight > page.height() && y > 0) {
+        printer.newPage();
+        y = 0;
+      }
+      for (const PlacedPiece& piece : fitted) {
+        painter.setFont(piece.points == points_ ? font : ReportFont(piece.points, bold_));
+        painter.drawText(QPointF(piece.mm * dotsPerMm, y + deviceMetrics.ascent()), FromCp1252(piece.text));
+      }
+      y += lineHeight;
     }
-    for (const auto& piece : line) {
-      painter.drawText(QPointF(piece.mm * dotsPerMm, y + deviceMetrics.ascent()), FromCp1252(piece.text));
-    }
-    y += lineHeight;
   }
   if (!painter.end()) return toPdf ? "Error Writing File" : "Printer Not Ready";
   if (!toPdf) return {};

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "reports/LineFit.h"
 #include "shell/Platform.h"
 
 namespace rc {
@@ -21,12 +22,8 @@ class QtPrinter : public Printer {
   void ForcePdfForTesting(bool force) { forcePdf_ = force; }
 
  private:
-  struct Piece {
-    double mm;
-    std::string text;  // Windows-1252
-  };
-  std::vector<std::vector<Piece>> lines_;
-  std::vector<Piece> current_;
+  std::vector<std::vector<PrintPiece>> lines_;
+  std::vector<PrintPiece> current_;
   std::string fallbackPdfPath_;
   double points_ = 10.0;
   bool bold_ = false;

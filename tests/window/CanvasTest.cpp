@@ -117,6 +117,50 @@ class CanvasTest : public QObject {
     image = Inside(w);
     QCOMPARE(InkColumns(image, 0, image.height() - 1).first, -1);
   }
+
+  // A box that marks a line, filled or not, leaves the line's text readable.
+  void markedTextStaysReadable() {
+    for (const bool filled : {true, false}) {
+      WindowHarness w;
+      w.Start();
+      PictureBox& picture = w.form().Picture1;
+      const double h = picture.TextHeight("hi"), cw = picture.CharWidth();
+      picture.PrintLine("");
+      picture.PrintLine(std::string(20, 'M'));  // line 1
+      picture.DrawBox(0, h, 12 * cw, h, filled);
+      QTest::qWait(20);
+      const QImage image = Inside(w);
+      // Inside the box, away from its edges, the letters stand out from their
+      // ground as much as beside the box, in the same or inverted shades.
+      struct Shades {
+        double mean;
+        int darkest, lightest;
+      };
+      auto shades = [&](double fromColumn, double toColumn) {
+        Shades out{0, 255, 0};
+        int all = 0;
+        for (int y = static_cast<int>(1.2 * h / 15); y < static_cast<int>(1.8 * h / 15); ++y) {
+          for (int x = static_cast<int>(fromColumn * cw / 15); x < static_cast<int>(toColumn * cw / 15); ++x, ++all) {
+            const int grey = qGray(image.pixel(x, y));
+            out.mean += grey;
+            out.darkest = std::min(out.darkest, grey);
+            out.lightest = std::max(out.lightest, grey);
+          }
+        }
+        out.mean /= all;
+        return out;
+      };
+      const Shades bare = shades(13, 19), marked = shades(1, 11);
+      const QString seen = QString("filled %1: under the mark %2 (%3..%4), beside it %5 (%6..%7)")
+                               .arg(filled).arg(marked.mean).arg(marked.darkest).arg(marked.lightest)
+                               .arg(bare.mean).arg(bare.darkest).arg(bare.lightest);
+      QVERIFY2(bare.lightest - bare.darkest > 120, qPrintable(seen));
+      QVERIFY2(marked.lightest - marked.darkest > 0.8 * (bare.lightest - bare.darkest), qPrintable(seen));
+      QVERIFY2(std::abs(marked.mean - (filled ? 255 - bare.mean : bare.mean)) < 25, qPrintable(seen));
+      // The mark shows: its top edge, or the whole box, is dark where the text is not.
+      QVERIFY(Dark(image, static_cast<int>(6 * cw / 15), static_cast<int>(h / 15)));
+    }
+  }
 };
 
 }  // namespace rc::test

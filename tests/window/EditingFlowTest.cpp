@@ -120,6 +120,26 @@ class EditingFlowTest : public QObject {
     QCOMPARE(FolderNames(w.Folder() / "UserData"), std::vector<std::string>{"Sprinters.txt"});
     QCOMPARE(FolderNames(w.Folder() / "TimerData"), std::vector<std::string>{kHistory});
   }
+
+  // Return in any athlete or test box stores the typed athlete, as the Enter button does.
+  void returnInABoxPressesEnter_data() {
+    QTest::addColumn<QString>("box");
+    for (const char* box : {"Text_Athlete", "Text_Name", "Text_Age", "Text_Height", "Text_Weight", "Text_Misc",
+                            "Text_Event0", "Text_Event9"}) {
+      QTest::newRow(box) << QString::fromLatin1(box);
+    }
+  }
+  void returnInABoxPressesEnter() {
+    QFETCH(QString, box);
+    WindowHarness w;
+    w.Start();
+    w.Type("Combo1", QStringLiteral("Sprinters"));
+    TypeAthlete(w, {"7", "Kim Doe", "15", "", "50"});
+    w.Key(box.toStdString(), Qt::Key_Return);
+    QCOMPARE(w.form().AthleteTable[7][1], std::string("Kim Doe"));
+    QVERIFY(fs::exists(w.Folder() / "UserData" / "Sprinters.txt"));
+    QCOMPARE(w.As<QLineEdit>("Text_Athlete")->text(), QString());  // cleared for the next athlete
+  }
 };
 
 }  // namespace rc::test

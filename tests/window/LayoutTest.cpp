@@ -148,8 +148,11 @@ class LayoutTest : public QObject {
     WindowHarness w;
     MainWindow& window = w.window();
     QCOMPARE(window.windowTitle(), QStringLiteral("Tamsel Timing  RI Vevadid Edarod"));
+    // On a screen with room for it, the design size; the user may resize it.
     QCOMPARE(window.size(), QSize(1119, 675));
-    QCOMPARE(window.minimumSize(), window.maximumSize());
+    QCOMPARE(window.Scale(), 1.0);
+    QVERIFY(window.minimumWidth() < 1119 && window.maximumWidth() > 1119);
+    QVERIFY(window.minimumHeight() < 675 && window.maximumHeight() > 675);
     const QImage image = window.grab().toImage();
     QCOMPARE(image.pixelColor(3, 3), QColor(192, 255, 255));
     QCOMPARE(image.pixelColor(1110, 600), QColor(192, 255, 255));

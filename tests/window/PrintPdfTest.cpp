@@ -1,13 +1,8 @@
 // Reports printed with the real printer code on a machine without a printer
 // land as PDFs under Reports/; their text is read back with pdftotext.
-#include <QDir>
-#include <QProcess>
 #include <QtTest>
 
-#include "qt/QtPrinter.h"
-#include "shell/Form1.h"
-#include "support/Fakes.h"
-#include "support/TestForm.h"
+#include "window/support/PdfReports.h"
 
 using namespace rc;
 using namespace rc::test;
@@ -15,42 +10,9 @@ using namespace rc::test;
 class PrintPdfTest : public QObject {
   Q_OBJECT
 
- private:
-  struct Setup {
-    TempFolder folder;
-    FakeDialogs dialogs;
-    FakeClock clock;
-    FakeMetrics metrics;
-    QtPrinter printer;
-    NoDevices hid;
-    std::unique_ptr<Form1> form;
-    Setup() {
-      printer.ForcePdfForTesting(true);
-      clock.now = {2026, 12, 5, 9, 5, 10};
-      form = std::make_unique<Form1>(
-          FormPlatform{dialogs, clock, metrics, printer, hid, folder.Path().string(), [] {}, false});
-      form->Form_Load();
-      form->GroupFileName = "Team A.txt";
-      form->TestNames[2] = "Shuttle run";
-    }
-  };
-
-  static QString PdfText(const QString& path) {
-    QProcess process;
-    process.start("pdftotext", {"-layout", path, "-"});
-    if (!process.waitForFinished(30000)) return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-  }
-
-  static QString OnlyPdf(const Setup& s) {
-    QDir reports(QString::fromStdString(s.folder / "Reports"));
-    QStringList pdfs = reports.entryList({"*.pdf"}, QDir::Files);
-    return pdfs.size() == 1 ? reports.filePath(pdfs[0]) : QString();
-  }
-
  private slots:
   void sixtyRowResultTableRunsOntoASecondPage() {
-    Setup s;
+    PdfSetup s;
     for (int r = 1; r <= 60; ++r) {
       s.form->AthleteTable[static_cast<size_t>(r)] = {std::to_string(r), "Runner " + std::to_string(r), "", "", "", "", ""};
       s.form->ResultKeys(0, r) = static_cast<int16_t>(r);
@@ -65,7 +27,7 @@ class PrintPdfTest : public QObject {
     s.form->StartListShown = 0;
     s.form->PrintC_Click();
 
-    QString pdf = OnlyPdf(s);
+    QString pdf = s.OnlyPdf();
     QVERIFY2(!pdf.isEmpty(), "no PDF under Reports/");
     QVERIFY(pdf.endsWith("Team A_12-05-2026_09_05_AM_.pdf"));
     QCOMPARE(s.dialogs.messages.size(), size_t{1});
@@ -90,12 +52,12 @@ class PrintPdfTest : public QObject {
   }
 
   void startListPrintsEveryAthlete() {
-    Setup s;
+    PdfSetup s;
     s.form->AthleteTable[3] = {"3", "Lee Ray", "14", "160", "48", "", ""};
     s.form->AthleteTable[7] = {"7", "Kim Doe", "15", "", "50", "", ""};
     s.form->StartListShown = 1;
     s.form->PrintC_Click();
-    QString text = PdfText(OnlyPdf(s));
+    QString text = PdfText(s.OnlyPdf());
     QVERIFY(text.contains(QRegularExpression("EventName 2\\s+=\\s+Shuttle run")));
     QVERIFY(text.contains(QRegularExpression("EventName 9\\s+=")));
     QVERIFY(text.contains(QRegularExpression(

@@ -4,6 +4,7 @@
 #include <QKeySequence>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <sstream>
 
 namespace rc::test {
@@ -29,7 +30,7 @@ std::string RunStep(WindowHarness& window, const std::string& step) {
   std::istringstream in(step);
   std::string verb, name;
   in >> verb;
-  const bool named = verb == "click" || verb == "type" || verb == "choose" || verb == "key";
+  const bool named = verb == "click" || verb == "type" || verb == "choose" || verb == "key" || verb == "open";
   if (named) {
     in >> name;
     if (!window.window().findChild<QWidget*>(QString::fromStdString(name))) return "no control named \"" + name + "\"";
@@ -70,6 +71,21 @@ std::string RunStep(WindowHarness& window, const std::string& step) {
     const std::string answer = Rest(in);
     if (answer != "ok" && answer != "cancel") return "answer ok or cancel";
     window.messages.answers.push_back(answer == "ok");
+  } else if (verb == "open") {
+    auto* combo = window.As<QComboBox>(name);
+    if (!combo) return name + " is not a list box";
+    combo->setFocus(Qt::MouseFocusReason);
+    combo->showPopup();
+  } else if (verb == "hold") {
+    int ms = 0;
+    if (!(in >> ms)) return "hold needs milliseconds";
+    window.messages.answerDelayMs = ms;
+  } else if (verb == "defer") {
+    const std::string later = Rest(in);
+    QTimer::singleShot(300, &window.window(), [&window, later] {
+      const std::string problem = RunStep(window, later);
+      if (!problem.empty()) qWarning("step \"%s\": %s", later.c_str(), problem.c_str());
+    });
   } else if (verb == "wait") {
     int ms = 0;
     if (!(in >> ms)) return "wait needs milliseconds";

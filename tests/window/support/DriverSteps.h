@@ -9,6 +9,10 @@
 //   tick [N]                N ticks of Timer1 (1 without N)
 //   answer ok|cancel        the answer to the next question
 //   wait MS                 lets the window run for MS milliseconds
+//   open NAME               opens the drop-down list of a list box
+//   hold MS                 the next message box stays open MS milliseconds before it is answered
+//   defer STEP              runs STEP a moment after the steps are done, so a screenshot can
+//                           catch what it opens (a question box stays open with "hold")
 #pragma once
 
 #include <string>

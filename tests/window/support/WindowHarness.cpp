@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QTest>
 
+#include "qt/CanvasWidget.h"
 #include "qt/QtText.h"
 
 namespace rc::test {
@@ -114,10 +115,10 @@ void WindowHarness::Key(const std::string& name, Qt::Key key, Qt::KeyboardModifi
 }
 
 void WindowHarness::ClickCanvas(double xTwips, double yTwips, Qt::MouseButton button) {
-  auto* canvas = qobject_cast<QFrame*>(Widget("Picture1"));
+  auto* canvas = qobject_cast<CanvasWidget*>(Widget("Picture1"));
   if (!canvas) return;
-  const QPoint inside(static_cast<int>(xTwips / kTwipsPerPixel), static_cast<int>(yTwips / kTwipsPerPixel));
-  QTest::mouseClick(canvas, button, Qt::NoModifier, canvas->contentsRect().topLeft() + inside);
+  const QPointF at = canvas->ToWidget(xTwips, yTwips);
+  QTest::mouseClick(canvas, button, Qt::NoModifier, QPoint(static_cast<int>(at.x()), static_cast<int>(at.y())));
 }
 
 void WindowHarness::Tick() { window_->Tick(); }
