@@ -1,6 +1,8 @@
 #include "qt/QtDialogs.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
+#include <QTimer>
 
 #include "qt/QtText.h"
 #include "shell/Form1.h"
@@ -17,6 +19,13 @@ int Show(QWidget* parent, const std::string& text, QMessageBox::StandardButtons 
 }  // namespace
 
 void QtDialogs::ShowMessage(const std::string& text) { Show(parent_, text, QMessageBox::Ok); }
+
+void QtDialogs::ShowMessageAfterTick(const std::string& text) {
+  // From the event loop, after the tick's slot has returned: the timer then
+  // keeps ticking in the box's own loop.
+  QObject* context = parent_ ? static_cast<QObject*>(parent_.data()) : QCoreApplication::instance();
+  QTimer::singleShot(0, context, [this, text] { ShowMessage(text); });
+}
 
 bool QtDialogs::AskOkCancel(const std::string& text) {
   return Show(parent_, text, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;

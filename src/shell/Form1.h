@@ -208,7 +208,13 @@ class Form1 {
   void ShowInstructions();
 
   // ---- Helpers shared by the handlers ---------------------------------------------------
-  void Message(const std::string& text) { platform_.dialogs.ShowMessage(text); }
+  void Message(const std::string& text) {
+    if (insideTick_) {
+      platform_.dialogs.ShowMessageAfterTick(text);
+    } else {
+      platform_.dialogs.ShowMessage(text);
+    }
+  }
   bool Ask(const std::string& text) { return platform_.dialogs.AskOkCancel(text); }
   LocalDateTime Now() { return platform_.clock.Now(); }
   void ClearResultValues();   // ResultTimes columns 0..8 of rows 1..199 = 0
@@ -239,6 +245,7 @@ class Form1 {
  private:
   FormPlatform platform_;
   std::unique_ptr<TimerLink> link_;
+  bool insideTick_ = false;  // Timer1_Timer is running
 };
 
 }  // namespace rc

@@ -15,6 +15,10 @@ class Dialogs {
   virtual void ShowMessage(const std::string& text) = 0;
   // true only for OK; anything else cancels.
   virtual bool AskOkCancel(const std::string& text) = 0;
+  // A notice from inside the timer's tick: a window shows it once the tick
+  // has returned, since its timer cannot tick again while the tick is still
+  // running. Where nothing runs between events, it is shown at once.
+  virtual void ShowMessageAfterTick(const std::string& text) { ShowMessage(text); }
 };
 
 struct LocalDateTime {

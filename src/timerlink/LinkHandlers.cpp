@@ -39,8 +39,11 @@ void Form1::Timer1_Timer() {
     --PrintBlinkCount;
     PrintC.SetBackColour(PrintBlinkCount % 2 == 1 ? ActiveButtonColour : Colour::ButtonFace());
   }
+  const bool outerTick = insideTick_;  // a tick run from a box that a tick opened
+  insideTick_ = true;
   PollTimer();
   ProcessDownload();
+  insideTick_ = outerTick;
 }
 
 void Form1::GetMemory_Click() {

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <filesystem>
 
+#include "shell/Form1.h"
 #include "timerlink/SimulatedTimer.h"
 #include "window/support/WindowHarness.h"
 
@@ -57,6 +58,28 @@ class GetMemoryTest : public QObject {
     QCOMPARE(w.form().StartListShown, int16_t(0));
     QTRY_COMPARE_WITH_TIMEOUT(MessUsb(w), QStringLiteral("Readfile Timeout "), 5000);
     QCOMPARE(w.messages.Texts().size(), size_t(1));  // stored and announced once
+  }
+
+  // The box that announces a stored upload opens after the tick that stored
+  // it has returned, so the window goes on ticking (and polling) while it is open.
+  void ticksGoOnWhileTheUploadsBoxIsOpen() {
+    std::string error;
+    auto timer = MakeSimulatedTimerPlatform(kImage.string(), &error);
+    QVERIFY2(timer, error.c_str());
+    WindowHarness w({timer.get(), {}, true});
+    fs::create_directories(w.Folder() / "UserData");
+    fs::copy_file(fs::path(RC_FIXTURES_DIR) / "files" / "Sprinters.txt", w.Folder() / "UserData" / "Sprinters.txt");
+    w.Start();
+    w.Choose("Combo1", QStringLiteral("Sprinters.txt"));
+    w.Click("GetMemory");
+    Form1& form = w.form();
+    form.PrintBlinkCount = 30000;  // every tick counts it down
+    int atOpen = -1, atAnswer = -1;
+    w.messages.answerDelayMs = 1500;
+    w.messages.onOpen = [&] { atOpen = form.PrintBlinkCount; };
+    w.messages.beforeAnswer = [&] { atAnswer = form.PrintBlinkCount; };
+    QTRY_VERIFY_WITH_TIMEOUT(!w.messages.Texts().empty(), 15000);
+    QVERIFY2(atOpen - atAnswer >= 3, qPrintable(QStringLiteral("ticks while open: %1").arg(atOpen - atAnswer)));
   }
 
   void noTimerMeansNotFound() {

@@ -24,6 +24,7 @@ std::vector<std::string> MessageBoxes::Texts() const {
 bool MessageBoxes::eventFilter(QObject* watched, QEvent* event) {
   auto* box = qobject_cast<QMessageBox*>(watched);
   if (box && event->type() == QEvent::Show) {
+    if (onOpen) onOpen();
     // Answer from inside the box's own event loop, as a user would.
     QTimer::singleShot(answerDelayMs, this, [this, guarded = QPointer<QMessageBox>(box)] {
       if (!guarded) return;
@@ -38,6 +39,7 @@ bool MessageBoxes::eventFilter(QObject* watched, QEvent* event) {
         if (!answers.empty()) answers.pop_front();
       }
       shown.push_back(seen);
+      if (beforeAnswer) beforeAnswer();
       guarded->button(seen.answeredOk ? QMessageBox::Ok : QMessageBox::Cancel)->click();
     });
   }

@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ class MessageBoxes : public QObject {
   std::deque<bool> answers;
   // How long a box stays open before it is answered (its event loop keeps running meanwhile).
   int answerDelayMs = 0;
+  // Called as a box opens and right before it is answered, inside its own event loop.
+  std::function<void()> onOpen, beforeAnswer;
 
   std::vector<std::string> Texts() const;
 
