@@ -440,6 +440,43 @@ TEST(CoachCases, AGroupNameTooLongForItsHistoriesIsRefusedWhenTyped) {
   EXPECT_TRUE(c.Told(longest + "_12-05-2026_2_07_PM_.txt Is Updated"));
 }
 
+TEST(CoachCases, AFileChangedOutsideTheProgramIsNotWrittenOver) {
+  for (bool removed : {false, true}) {
+    Coach c;
+    Form1& form = WithOldHistory(c);
+    const fs::path history = c.timer / kOld;
+    const std::string edited = HistoryFile({TimedRow(1, 3, 0, "3.000"), TimedRow(2, 7, 0, "2.000"),
+                                            TimedRow(3, 9, 0, "8.000")});  // a row added elsewhere
+    if (removed) {
+      fs::remove(history);
+    } else {
+      WriteBytes(history, edited);
+    }
+    c.Score("3", "12", "1");
+    EXPECT_TRUE(c.Told(std::string(kOld) + kChangedOnDiskMessage)) << removed;
+    EXPECT_EQ(fs::exists(history), !removed);
+    if (!removed) EXPECT_EQ(c.Read(history), edited);
+    EXPECT_EQ(form.Combo2.Text(), "");
+    EXPECT_EQ(form.ResultCount, 2);
+    // Picking it again reads what it holds now.
+    if (!removed) {
+      c.PickHistory(kOld);
+      EXPECT_EQ(form.ResultCount, 3);
+    }
+  }
+  // The same for the start list: Enter does not save over an edited group file.
+  Coach c;
+  Form1& form = WithOldHistory(c);
+  form.Command_StartList_Click();
+  const std::string edited = GroupFile("Team.txt", {"3 , Ann , , , , , ", "8 , Added , , , , , "});
+  WriteBytes(c.user / "Team.txt", edited);
+  form.Text_Athlete.SetTextFromView("9");
+  form.Text_Name.SetTextFromView("Max");
+  form.Command_Enter_Click();
+  EXPECT_TRUE(c.Told(std::string("Team.txt") + kChangedOnDiskMessage));
+  EXPECT_EQ(c.Read(c.user / "Team.txt"), edited);
+}
+
 TEST(CoachCases, ReadOnlyFilesAreNeitherReplacedNorMadeWritable) {
   for (bool history : {true, false}) {
     Coach c;
