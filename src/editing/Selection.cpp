@@ -1,9 +1,9 @@
 // Picking a line on the canvas and deleting it.
-#include "editing/Messages.h"
 #include "editing/ResultRows.h"
 #include "files/FileUtils.h"
 #include "shell/Folders.h"
 #include "shell/Form1.h"
+#include "shell/Messages.h"
 #include "shell/Numbers.h"
 
 namespace rc {
