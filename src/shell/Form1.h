@@ -163,7 +163,6 @@ class Form1 {
   void DrawTableHeadings();
   void DrawResultRow(int line, int row);
   void FormatResultRow(int row);
-  std::string FormatTimeCell(int32_t value);
   void DrawScreenLines();
   void BuildStartListLines();
   void VScroll1_Change();
