@@ -26,7 +26,7 @@ using CanvasItem = std::variant<CanvasText, CanvasBox>;
 
 class PictureBox : public Control {
  public:
-  PictureBox(std::string name, ControlGeometry geometry, int tabIndex, CanvasMetrics& metrics);
+  PictureBox(const ControlSpec& spec, CanvasMetrics& metrics);
 
   // Erases everything; the print position goes to the top-left corner.
   void Cls();
