@@ -1,4 +1,4 @@
-// The file check before a read or write, and the splitting of one stored line.
+// The file check before a read or write.
 #include "files/FileUtils.h"
 
 #include "files/FileIO.h"
@@ -17,13 +17,6 @@ void Form1::CheckFileExists(const std::string& name) {
     }
   }
   ResolvedPath = JoinPath(CurrentFolder, name);
-}
-
-void Form1::SplitLine() {
-  auto fields = SplitFields(LineText);
-  for (size_t i = 0; i < LineFields.size(); ++i) {
-    if (i < fields.size()) LineFields[i] = std::move(fields[i]);
-  }
 }
 
 std::optional<std::string> ReadStoredFile(Form1& form, const std::string& folder, const std::string& name) {

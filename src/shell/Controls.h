@@ -96,7 +96,6 @@ class ComboBox : public Control {
   const std::vector<std::string>& Items() const { return items_; }
   int ListIndex() const { return listIndex_; }
   // Selecting an entry puts it into the edit text, as a drop-down list does.
-  void SetListIndex(int index);
   void SetListIndexFromView(int index);
 
  private:

@@ -69,7 +69,6 @@ class Form1 {
   ValueTable RankTimes{};
   std::array<std::string, kScreenLineCount> ScreenLines{};
   std::array<uint8_t, kRingSize> ReceiveRing{};
-  std::array<std::string, kLineFieldCount> LineFields{};
   std::vector<std::string> GroupFiles{""};
   std::vector<std::string> HistoryFiles{""};
 
@@ -91,7 +90,7 @@ class Form1 {
   std::string ProgramFolder, UserDataPath, TimerDataPath;
   std::string CurrentFolder;  // every relative file name is resolved against it
   std::string GroupFileName, HistoryFileName, HistoryFilePath;
-  std::string LineText, ResolvedPath;
+  std::string ResolvedPath;
   int FileCheckForWriting = 0;
   std::string LanguageChoice;
   bool DeviceDetected = false;
@@ -144,7 +143,6 @@ class Form1 {
   bool WriteHistoryFile();  // false, after its message, when the table was not stored
   bool ReadHistoryFile();   // false, after its message, when the file was not read whole
   void CheckFileExists(const std::string& name);
-  void SplitLine();
 
   // ---- Canvas and views ----------------------------------------------------------
   void RedrawCurrentScreen();
@@ -229,7 +227,6 @@ class Form1 {
   // Opens a report with its heading block (titles, group, date) at headingMm.
   Printer& StartReport(double headingMm);
   FormPlatform& Platform() { return platform_; }
-  TimerLink* Link() { return link_.get(); }
 
  private:
   FormPlatform platform_;

@@ -43,8 +43,6 @@ class PictureBox : public Control {
   void DrawBox(double x, double y, double width, double height, bool filled);
 
   const std::vector<CanvasItem>& Items() const { return items_; }
-  // Lets the window repaint once after a batch of drawing.
-  void Changed() { Notify(); }
 
  private:
   CanvasMetrics* metrics_;

@@ -13,7 +13,6 @@ inline constexpr int kAthleteRows = 200;    // athlete numbers 0..199
 inline constexpr int kAthleteFields = 7;
 inline constexpr int kTestCount = 10;
 inline constexpr int kScreenLineCount = 301;
-inline constexpr int kLineFieldCount = 21;
 inline constexpr int kRingSize = 4096;
 
 // A result table addressed as table(column, row) with rows 1..199. A row or
