@@ -1,6 +1,8 @@
 #include "shell/Form1.h"
 
 #include <filesystem>
+#include <stdexcept>
+#include <string_view>
 #include <type_traits>
 
 #include "timerlink/TimerLink.h"
@@ -17,6 +19,15 @@ T MakeControl(const ControlSpec& spec, CanvasMetrics& metrics) {
     (void)metrics;
     return T(spec);
   }
+}
+
+// A control's caption as the window opens with it.
+const char* DesignCaption(std::string_view name) {
+#define RC_CAPTION_IF_NAMED(type, member, kind, left, top, width, height, caption, ...) \
+  if (name == #member) return caption;
+  RC_FORM1_CONTROLS(RC_CAPTION_IF_NAMED)
+#undef RC_CAPTION_IF_NAMED
+  throw std::out_of_range("no such control");
 }
 
 }  // namespace
@@ -54,12 +65,9 @@ void Form1::ClearResultValues() {
 }
 
 void Form1::RestoreEntryLabels() {
-  Label_Athlete.SetText("Athlete #");
-  Label_Name.SetText("Name");
-  Label_Age.SetText("Age");
-  Label_Height.SetText("Height");
-  Label_Weight.SetText("Weight");
-  Label_Misc.SetText("Misc");
+  for (Control* label : {&Label_Athlete, &Label_Name, &Label_Age, &Label_Height, &Label_Weight, &Label_Misc}) {
+    label->SetText(DesignCaption(label->Name()));
+  }
 }
 
 std::string Form1::ResolveInCurrentFolder(const std::string& name) const {
