@@ -75,7 +75,7 @@ void Form1::Picture1_MouseDown(int, int, double, double y) {
     if (++count < k) continue;
     SelectedAthleteRow = r;
     DrawSelection(canvasLine);
-    Text_Athlete.SetText(FormatSignedNumber(NumericValue(AthleteTable[static_cast<size_t>(r)][0])));
+    Text_Athlete.SetText(ListedNumber(AthleteTable[static_cast<size_t>(r)]));
     FillAthleteBoxes();
     return;
   }

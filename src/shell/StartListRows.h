@@ -16,6 +16,9 @@ inline constexpr int kStartListFixedLines = 14;
 // below 200. Any other row is left out everywhere.
 bool IsListedAthlete(const AthleteRow& row);
 
+// The athlete's number as the start list shows it: " 12", "-2.5".
+std::string ListedNumber(const AthleteRow& row);
+
 enum class AthleteLineFor { Screen, Paper };
 
 // "Athlete #  =   12   Name  =  Kim    Age  =  ..." for a listed row. On

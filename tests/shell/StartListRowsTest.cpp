@@ -21,6 +21,13 @@ TEST(StartListRows, ListedAthleteHasANumberBelow200) {
   for (const auto& c : cases) EXPECT_EQ(IsListedAthlete(Row(c.field0)), c.listed) << '"' << c.field0 << '"';
 }
 
+TEST(StartListRows, ListedNumberAsTheLineShowsIt) {
+  EXPECT_EQ(ListedNumber(Row("12")), " 12");
+  EXPECT_EQ(ListedNumber(Row("0")), " 0");
+  EXPECT_EQ(ListedNumber(Row("12b")), " 12");
+  EXPECT_EQ(ListedNumber(Row("-2.5")), "-2.5");
+}
+
 TEST(StartListRows, AthleteLineOnScreenAndOnPaper) {
   const AthleteRow row = Row("12");
   EXPECT_EQ(AthleteLine(row, AthleteLineFor::Screen),
