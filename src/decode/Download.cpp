@@ -5,6 +5,7 @@
 #include "files/FileUtils.h"
 #include "shell/Folders.h"
 #include "shell/Form1.h"
+#include "shell/Messages.h"
 
 namespace rc {
 
@@ -38,17 +39,17 @@ void Form1::ProcessDownload() {
   }
   if (!IsSafeFileName(stem)) stem = UnusedHistoryStem(TimerDataPath, HistoryNameStem(kNoGroupName, Now()));
   // Every upload is kept as received, so that no result lives only on screen.
-  if (!SaveRawUpload(TimerDataPath, stem + ".bin", raw)) Message("Error Writing File");
+  if (!SaveRawUpload(TimerDataPath, stem + ".bin", raw)) Message(kErrorWritingFileMessage);
 
   // A stored upload binds the table to its new history (Combo2 shows it);
   // any other leaves it bound to nothing, so no score or deleted line can
   // write it into an older file.
   if (requested && grouped && WriteHistoryFile()) {
-    Message(HistoryFileName + " Is Updated");
+    Message(HistoryFileName + kHistoryUpdatedMessage);
     return;
   }
   HistoryFileName.clear();
-  if (requested && !grouped) Message("No File Name");
+  if (requested && !grouped) Message(kNoFileNameMessage);
 }
 
 void Form1::MakeHistoryFileName() {

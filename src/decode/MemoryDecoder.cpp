@@ -36,13 +36,11 @@ bool MemoryDecoder::Search(uint8_t marker, int first, int lastStart) {
     if (Written(p, p + kMarkerBytes - 1) &&
         std::all_of(ring_.begin() + p, ring_.begin() + p + kMarkerBytes, [marker](uint8_t b) { return b == marker; })) {
       cursor_ = p;
-      lastMarker_ = marker;
       return true;
     }
     ++p;
     if (!(p < writeIndex_ && p <= lastStart)) {
       cursor_ = p;
-      lastMarker_ = 0;
       return false;
     }
   }

@@ -46,9 +46,6 @@ class MemoryDecoder {
   bool DecodeRecord(DecodedUpload& upload);
   void DecodeMemory(DecodedUpload& upload);
 
-  int Cursor() const { return cursor_; }
-  uint8_t LastMarker() const { return lastMarker_; }
-
  private:
   bool Search(uint8_t marker, int first, int lastStart);
   // The ring is not cleared on a reset: only positions 1..writeIndex hold
@@ -59,7 +56,6 @@ class MemoryDecoder {
   const ReceiveRingBytes& ring_;
   int writeIndex_;
   int cursor_ = 0;
-  uint8_t lastMarker_ = 0;
 };
 
 // The end-marker search, the start-header search and, when both succeed, the

@@ -1,10 +1,10 @@
 // The Enter button: the one commit action, acting on whatever mode is on.
 #include "decode/HistoryNames.h"
 #include "editing/EntryText.h"
-#include "editing/Messages.h"
 #include "files/FileUtils.h"
 #include "shell/Folders.h"
 #include "shell/Form1.h"
+#include "shell/Messages.h"
 #include "shell/Numbers.h"
 
 namespace rc {

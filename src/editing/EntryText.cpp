@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "editing/Messages.h"
 #include "shell/Form1.h"
+#include "shell/Messages.h"
 
 namespace rc {
 namespace {

@@ -8,17 +8,9 @@
 namespace rc {
 namespace {
 
-// What a shown cell is multiplied by to give back the stored value.
-double CellFactor(int kind, int cell) {
-  if (IsAmountKind(kind)) return 1.0;
-  if (kind == kKindDirectValues && cell > 0) return 10.0;
-  return 1000.0;
-}
-
 // The finish value as the comparison sees it: amounts as counted, times in seconds.
 double RankingValue(const Form1& form, int row) {
-  double finish = form.RankTimes(0, row);
-  return IsAmountKind(form.RankKeys(5, row)) ? finish : finish / 1000.0;
+  return form.RankTimes(0, row) / CellUnit(form.RankKeys(5, row), 0);
 }
 
 // Whether working-copy row a belongs before row b: times before amounts
@@ -52,7 +44,7 @@ void Form1::BuildRankTable(double testId) {
         FormatResultRow(i);
         int kind = RowKeyValues[5];
         for (int j = 0; j <= 8; ++j) {
-          double shown = NumericValue(RowCells[static_cast<size_t>(j)]) * CellFactor(kind, j);
+          double shown = NumericValue(RowCells[static_cast<size_t>(j)]) * CellUnit(kind, j);
           RankTimes(j, RankRow) = ToInt32(shown).value_or(0);
         }
         for (int c = 0; c <= 5; ++c) RankKeys(c, RankRow) = ResultKeys(c, i);

@@ -1,10 +1,10 @@
 // Scores typed in by hand and appended to the results history on screen.
 #include "editing/EntryText.h"
-#include "editing/Messages.h"
 #include "editing/ResultRows.h"
 #include "files/FileUtils.h"
 #include "shell/Folders.h"
 #include "shell/Form1.h"
+#include "shell/Messages.h"
 #include "shell/Numbers.h"
 #include "views/EntryModes.h"
 

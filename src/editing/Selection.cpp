@@ -1,21 +1,18 @@
 // Picking a line on the canvas and deleting it.
-#include "editing/Messages.h"
 #include "editing/ResultRows.h"
 #include "files/FileUtils.h"
 #include "shell/Folders.h"
 #include "shell/Form1.h"
+#include "shell/Messages.h"
 #include "shell/Numbers.h"
+#include "shell/StartListRows.h"
 
 namespace rc {
 namespace {
 
 constexpr int kFirstBandLine = 4;   // the first table row is drawn on text line 4
 constexpr int kLastBandLine = 36;
-constexpr int kStartListFixedLines = 14;   // the start list's lines above its first athlete
 constexpr double kSelectionWidth = 600.0;
-
-// A start-list row that the start list shows as an athlete.
-bool CountsAsAthlete(const AthleteRow& row) { return !row[0].empty() && NumericValue(row[0]) < kAthleteRows; }
 
 // Only a picked row that holds a result can be deleted.
 bool SelectedRowHoldsResult(const Form1& form) {
@@ -74,11 +71,11 @@ void Form1::Picture1_MouseDown(int, int, double, double y) {
   if (k < 1) return;
   int count = 0;
   for (int r = 0; r < kAthleteRows; ++r) {
-    if (!CountsAsAthlete(AthleteTable[static_cast<size_t>(r)])) continue;
+    if (!IsListedAthlete(AthleteTable[static_cast<size_t>(r)])) continue;
     if (++count < k) continue;
     SelectedAthleteRow = r;
     DrawSelection(canvasLine);
-    Text_Athlete.SetText(FormatSignedNumber(NumericValue(AthleteTable[static_cast<size_t>(r)][0])));
+    Text_Athlete.SetText(ListedNumber(AthleteTable[static_cast<size_t>(r)]));
     FillAthleteBoxes();
     return;
   }
@@ -149,7 +146,7 @@ void Form1::DeleteResultLine() {
 void Form1::DeleteAthlete(int n) {
   if (n < 0 || n >= kAthleteRows) return;
   AthleteRow& row = AthleteTable[static_cast<size_t>(n)];
-  if (!CountsAsAthlete(row)) return;
+  if (!IsListedAthlete(row)) return;
   for (int field = 0; field <= 5; ++field) row[static_cast<size_t>(field)].clear();
 }
 

@@ -1,28 +1,22 @@
-// The file check before a read or write, and the splitting of one stored line.
+// The file check before a read or write.
 #include "files/FileUtils.h"
 
 #include "files/FileIO.h"
 #include "files/StoredText.h"
 #include "shell/Folders.h"
 #include "shell/Form1.h"
+#include "shell/Messages.h"
 
 namespace rc {
 
 void Form1::CheckFileExists(const std::string& name) {
   if (FileCheckForWriting == 0 && !IsFile(ResolveInCurrentFolder(name))) {
-    if (!Ask(name + " File Does Not Exist")) {
+    if (!Ask(name + kFileDoesNotExistQuestion)) {
       ResolvedPath.clear();
       return;
     }
   }
   ResolvedPath = JoinPath(CurrentFolder, name);
-}
-
-void Form1::SplitLine() {
-  auto fields = SplitFields(LineText);
-  for (size_t i = 0; i < LineFields.size(); ++i) {
-    if (i < fields.size()) LineFields[i] = std::move(fields[i]);
-  }
 }
 
 std::optional<std::string> ReadStoredFile(Form1& form, const std::string& folder, const std::string& name) {
@@ -34,17 +28,17 @@ std::optional<std::string> ReadStoredFile(Form1& form, const std::string& folder
   form.FileCheckForWriting = 0;
   form.CheckFileExists(name);
   if (form.ResolvedPath.empty()) {
-    form.Message("File Procedure Cancelled");
+    form.Message(kFileCancelledMessage);
     return std::nullopt;
   }
   auto bytes = ReadWholeFile(form.ResolvedPath);
-  if (!bytes) form.Message("Error Reading File");
+  if (!bytes) form.Message(kErrorReadingFileMessage);
   return bytes;
 }
 
 bool WriteStoredFile(Form1& form, const std::string& path, const std::string& bytes) {
   if (WriteFileReplacing(path, bytes)) return true;
-  form.Message("Error Writing File");
+  form.Message(kErrorWritingFileMessage);
   return false;
 }
 

@@ -9,10 +9,6 @@ namespace rc {
 
 class Form1;
 
-// Shown instead of touching the disk when a typed or listed name would reach
-// outside its data folder.
-inline constexpr const char* kInvalidFileNameMessage = "Invalid File Name";
-
 // A bare file name that stays inside its folder: not empty, not "." or "..",
 // no "/", "\" or ":", no control character.
 bool IsSafeFileName(const std::string& name);

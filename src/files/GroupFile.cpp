@@ -2,6 +2,7 @@
 #include "files/FileUtils.h"
 #include "files/GroupFormat.h"
 #include "shell/Form1.h"
+#include "shell/Messages.h"
 
 namespace rc {
 
@@ -33,7 +34,7 @@ bool Form1::ReadGroupFile() {
   // Only a file read whole binds the start list: what was read of a broken
   // file, saved over it, would lose the rest of its athletes and test names.
   if (!bytes || !contents.hasStart || contents.readError) {
-    if (bytes) Message("Error Reading File");
+    if (bytes) Message(kErrorReadingFileMessage);
     UnbindGroup();
     return false;
   }

@@ -4,6 +4,7 @@
 
 #include "files/StoredText.h"
 #include "shell/Numbers.h"
+#include "shell/StartListRows.h"
 
 namespace rc {
 
@@ -14,7 +15,7 @@ std::string BuildGroupFileBytes(const std::string& groupFileName, const std::str
   for (const std::string& name : testNames) text += name + kLineEnd;
   text += groupFileName + kLineEnd;
   for (const AthleteRow& row : athletes) {
-    if (row[0].empty() || !(NumericValue(row[0]) < kAthleteRows)) continue;
+    if (!IsListedAthlete(row)) continue;
     for (int field = 0; field <= 5; ++field) text += row[static_cast<size_t>(field)] + kFieldEnd;
     text += kLineEnd;
   }

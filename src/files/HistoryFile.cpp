@@ -5,6 +5,7 @@
 #include "files/HistoryFormat.h"
 #include "shell/Folders.h"
 #include "shell/Form1.h"
+#include "shell/Messages.h"
 
 namespace rc {
 namespace {
@@ -68,7 +69,7 @@ bool Form1::ReadHistoryFile() {
     return false;
   }
   if (!contents.hasStart || contents.readError) {
-    Message("Error Reading File");
+    Message(kErrorReadingFileMessage);
     UnbindResults();
     return false;
   }

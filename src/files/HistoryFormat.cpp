@@ -9,13 +9,6 @@
 namespace rc {
 namespace {
 
-// A cell's text times the unit of its column gives the stored value.
-double CellFactor(double kind, int column) {
-  if (kind == kKindByteAmount || kind == kKindWordAmount) return 1.0;
-  if (kind == kKindDirectValues) return column == 0 ? 1000.0 : 10.0;
-  return 1000.0;
-}
-
 std::optional<HistoryRow> ParseRow(const std::string& line) {
   auto fields = SplitFields(line);
   HistoryRow row;
@@ -32,7 +25,7 @@ std::optional<HistoryRow> ParseRow(const std::string& line) {
     const std::string& cell = fields[6 + k];
     if (cell.empty()) continue;
     if (!ParseWholeNumber(cell, number)) return std::nullopt;
-    auto value = ToInt32(number * CellFactor(kind, static_cast<int>(k)));
+    auto value = ToInt32(number * CellUnit(kind, static_cast<int>(k)));
     if (!value) return std::nullopt;
     row.values[k] = *value;
   }

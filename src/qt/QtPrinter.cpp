@@ -11,6 +11,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "shell/Messages.h"
 #include "shell/TextCodec.h"
 
 namespace rc {
@@ -73,7 +74,7 @@ std::string QtPrinter::EndDocument() {
   QString pdfPath;
   if (toPdf) {
     pdfPath = FreePdfName(QString::fromStdString(fallbackPdfPath_));
-    if (!QDir().mkpath(QFileInfo(pdfPath).absolutePath())) return "Error Writing File";
+    if (!QDir().mkpath(QFileInfo(pdfPath).absolutePath())) return kErrorWritingFileMessage;
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdfPath);
   } else {
@@ -97,7 +98,7 @@ std::string QtPrinter::EndDocument() {
   printer.setPageMargins(QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter);
 
   QPainter painter;
-  if (!painter.begin(&printer)) return toPdf ? "Error Writing File" : "Printer Not Ready";
+  if (!painter.begin(&printer)) return toPdf ? kErrorWritingFileMessage : kPrinterNotReadyMessage;
   const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
   const QFontMetricsF deviceMetrics(font, &printer);
   const double lineHeight = deviceMetrics.lineSpacing();
@@ -115,9 +116,9 @@ std::string QtPrinter::EndDocument() {
       y += lineHeight;
     }
   }
-  if (!painter.end()) return toPdf ? "Error Writing File" : "Printer Not Ready";
+  if (!painter.end()) return toPdf ? kErrorWritingFileMessage : kPrinterNotReadyMessage;
   if (!toPdf) return {};
-  return "No Printer Found. Report Saved As " + Utf8ToCp1252(QDir::toNativeSeparators(pdfPath).toStdString());
+  return kReportSavedAsMessage + Utf8ToCp1252(QDir::toNativeSeparators(pdfPath).toStdString());
 }
 
 }  // namespace rc

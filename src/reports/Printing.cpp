@@ -7,6 +7,7 @@
 #include "shell/Folders.h"
 #include "shell/Form1.h"
 #include "shell/Numbers.h"
+#include "shell/StartListRows.h"
 
 namespace rc {
 namespace {
@@ -22,14 +23,6 @@ void Line(Printer& printer, double mm, const std::string& text) {
 void BlankLines(Printer& printer, int count) {
   for (int i = 0; i < count; ++i) Line(printer, 0, kBlankLine);
 }
-
-// "Athlete #  =   12    Name  =  ..." for one start-list row.
-std::string AthleteLine(const AthleteRow& row) {
-  return "Athlete #  =  " + FormatSignedNumber(NumericValue(row[0])) + " " + "   Name  =  " + row[1] +
-         "    Age  =  " + row[2] + "    Height  =  " + row[3] + "    Weight  =  " + row[4] + "    Misc  =  " + row[5];
-}
-
-bool IsListedAthlete(const AthleteRow& row) { return !row[0].empty() && NumericValue(row[0]) < 200; }
 
 }  // namespace
 
@@ -72,7 +65,7 @@ void Form1::PrintZozezovTable() {
   } else if (ViewMode == 1 && !Text_Athlete.Text().empty()) {
     double number = NumericValue(Text_Athlete.Text());
     if (number == std::floor(number) && number >= 0 && number < kAthleteRows) {
-      Line(printer, 20, AthleteLine(AthleteTable[static_cast<size_t>(number)]));
+      Line(printer, 20, AthleteLine(AthleteTable[static_cast<size_t>(number)], AthleteLineFor::Paper));
     }
   }
   BlankLines(printer, 3);
@@ -124,7 +117,7 @@ void Form1::PrintStartList() {
   }
   BlankLines(printer, 1);
   for (const AthleteRow& row : AthleteTable) {
-    if (IsListedAthlete(row)) Line(printer, 0, AthleteLine(row));
+    if (IsListedAthlete(row)) Line(printer, 0, AthleteLine(row, AthleteLineFor::Paper));
   }
   std::string outcome = printer.EndDocument();
   if (!outcome.empty()) Message(outcome);

@@ -2,10 +2,10 @@
 // is written back into its file.
 #include <variant>
 
-#include "editing/Messages.h"
 #include "files/FileIO.h"
 #include "shell/Folders.h"
 #include "shell/Form1.h"
+#include "shell/Messages.h"
 
 namespace rc {
 

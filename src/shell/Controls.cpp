@@ -37,11 +37,6 @@ void ComboBox::AddItem(std::string item) {
   Notify();
 }
 
-void ComboBox::SetListIndex(int index) {
-  SetListIndexFromView(index);
-  Notify();
-}
-
 void ComboBox::SetListIndexFromView(int index) {
   if (index < 0 || index >= ListCount()) {
     listIndex_ = -1;

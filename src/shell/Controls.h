@@ -34,10 +34,23 @@ struct ControlGeometry {
   int left = 0, top = 0, width = 0, height = 0;  // twips, within the client area
 };
 
+// One row of the window's control table (shell/ControlTable.h).
+struct ControlSpec {
+  const char* name;
+  ControlKind kind;
+  ControlGeometry geometry;
+  const char* caption;
+  FontSpec font;
+  Colour back;
+  int tabIndex;
+};
+
 class Control {
  public:
   Control(std::string name, ControlKind kind, ControlGeometry geometry, std::string caption, FontSpec font,
           Colour back, int tabIndex);
+  explicit Control(const ControlSpec& spec)
+      : Control(spec.name, spec.kind, spec.geometry, spec.caption, spec.font, spec.back, spec.tabIndex) {}
   Control(const Control&) = delete;
   Control& operator=(const Control&) = delete;
   virtual ~Control() = default;
@@ -83,7 +96,6 @@ class ComboBox : public Control {
   const std::vector<std::string>& Items() const { return items_; }
   int ListIndex() const { return listIndex_; }
   // Selecting an entry puts it into the edit text, as a drop-down list does.
-  void SetListIndex(int index);
   void SetListIndexFromView(int index);
 
  private:

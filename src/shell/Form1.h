@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/ControlTable.h"
 #include "shell/Controls.h"
 #include "shell/FileBinding.h"
 #include "shell/PictureBox.h"
@@ -22,7 +23,6 @@ class HidPlatform;
 class TimerLink;
 
 inline constexpr const char* kMessageTitle = "DE Zirod";
-inline constexpr const char* kWindowTitle = "Tamsel Timing  RI Vevadid Edarod";
 inline constexpr int kClientWidthTwips = 16785;
 inline constexpr int kClientHeightTwips = 10125;
 inline constexpr int kTickMilliseconds = 250;
@@ -50,19 +50,9 @@ class Form1 {
   Form1& operator=(const Form1&) = delete;
 
   // ---- Controls -------------------------------------------------------
-  Control Label_Main1, Command_Instructions, Label_UserData, Label_Main2, Label_Title;
-  ComboBox Combo1, Combo3;
-  PictureBox Picture1;
-  ScrollBar VScroll1;
-  Control Label_Athlete, Text_Athlete, Label_Name, Text_Name, Label_Age, Text_Age, Label_Height, Text_Height;
-  Control Command_StartList, Label_Weight, Text_Weight, Label_Misc, Text_Misc, Command_TestZozezov;
-  Control Command_Enter, Label_EventName;
-  Control Label_Event0, Text_Event0, Label_Event1, Text_Event1, Command_Score, Label_Event2, Text_Event2;
-  Control Label_Event3, Text_Event3, Label_Event4, Text_Event4, Label_Event5, Text_Event5, SortData;
-  Control Label_Event6, Text_Event6, Label_Event7, Text_Event7, Command_SortRank, Label_Event8, Text_Event8;
-  Control Label_Event9, Text_Event9, Label1, PrintC;
-  ComboBox Combo2;
-  Control Command_Finish, Command_Split, GetMemory, MessUSB, Exit;
+#define RC_DECLARE_CONTROL(type, member, ...) type member;
+  RC_FORM1_CONTROLS(RC_DECLARE_CONTROL)
+#undef RC_DECLARE_CONTROL
   // Timer1: 250 ms; the window runs it while this is true.
   int Timer1Interval = kTickMilliseconds;
   bool Timer1Enabled = false;
@@ -79,7 +69,6 @@ class Form1 {
   ValueTable RankTimes{};
   std::array<std::string, kScreenLineCount> ScreenLines{};
   std::array<uint8_t, kRingSize> ReceiveRing{};
-  std::array<std::string, kLineFieldCount> LineFields{};
   std::vector<std::string> GroupFiles{""};
   std::vector<std::string> HistoryFiles{""};
 
@@ -101,7 +90,7 @@ class Form1 {
   std::string ProgramFolder, UserDataPath, TimerDataPath;
   std::string CurrentFolder;  // every relative file name is resolved against it
   std::string GroupFileName, HistoryFileName, HistoryFilePath;
-  std::string LineText, ResolvedPath;
+  std::string ResolvedPath;
   int FileCheckForWriting = 0;
   std::string LanguageChoice;
   bool DeviceDetected = false;
@@ -154,7 +143,6 @@ class Form1 {
   bool WriteHistoryFile();  // false, after its message, when the table was not stored
   bool ReadHistoryFile();   // false, after its message, when the file was not read whole
   void CheckFileExists(const std::string& name);
-  void SplitLine();
 
   // ---- Canvas and views ----------------------------------------------------------
   void RedrawCurrentScreen();
@@ -163,7 +151,6 @@ class Form1 {
   void DrawTableHeadings();
   void DrawResultRow(int line, int row);
   void FormatResultRow(int row);
-  std::string FormatTimeCell(int32_t value);
   void DrawScreenLines();
   void BuildStartListLines();
   void VScroll1_Change();
@@ -240,7 +227,6 @@ class Form1 {
   // Opens a report with its heading block (titles, group, date) at headingMm.
   Printer& StartReport(double headingMm);
   FormPlatform& Platform() { return platform_; }
-  TimerLink* Link() { return link_.get(); }
 
  private:
   FormPlatform platform_;

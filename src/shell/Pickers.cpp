@@ -6,6 +6,7 @@
 #include "files/FileUtils.h"
 #include "shell/Folders.h"
 #include "shell/Form1.h"
+#include "shell/Messages.h"
 
 namespace rc {
 namespace {
@@ -19,14 +20,14 @@ bool IsPlainDelete(int keyCode, int shift) { return keyCode == kKeyDelete && shi
 // refreshed list shows whether the file went.
 bool DeleteChosenFile(Form1& form, const std::string& folder, const std::string& name) {
   if (name.empty()) {
-    form.Message("File Name Missing");
+    form.Message(kFileNameMissingMessage);
     return false;
   }
   if (!IsSafeFileName(name)) {
     form.Message(kInvalidFileNameMessage);
     return false;
   }
-  if (!form.Ask("Delete File  " + name)) return false;
+  if (!form.Ask(kDeleteFileQuestion + name)) return false;
   form.CurrentFolder = folder;
   std::string path = JoinPath(folder, name);
   std::error_code error;
@@ -123,7 +124,7 @@ void Form1::Combo2_Click() {
   Command_Instructions.SetBackColour(Colour::ButtonFace());
   if (Combo1.Text().empty()) {
     Combo2.SetText(ResultsFile.name);  // the pick loaded nothing
-    Message("Group Name Missing");
+    Message(kGroupNameMissingMessage);
     return;
   }
   HistoryFileName = Combo2.List(Combo2.ListIndex());

@@ -2,10 +2,7 @@
 
 namespace rc {
 
-PictureBox::PictureBox(std::string name, ControlGeometry geometry, int tabIndex, CanvasMetrics& metrics)
-    : Control(std::move(name), ControlKind::Picture, geometry, "", FontSpec{"", 8.0, false},
-              Colour::Rgb(255, 255, 255), tabIndex),
-      metrics_(&metrics) {}
+PictureBox::PictureBox(const ControlSpec& spec, CanvasMetrics& metrics) : Control(spec), metrics_(&metrics) {}
 
 void PictureBox::Cls() {
   items_.clear();

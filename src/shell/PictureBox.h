@@ -26,7 +26,7 @@ using CanvasItem = std::variant<CanvasText, CanvasBox>;
 
 class PictureBox : public Control {
  public:
-  PictureBox(std::string name, ControlGeometry geometry, int tabIndex, CanvasMetrics& metrics);
+  PictureBox(const ControlSpec& spec, CanvasMetrics& metrics);
 
   // Erases everything; the print position goes to the top-left corner.
   void Cls();
@@ -43,8 +43,6 @@ class PictureBox : public Control {
   void DrawBox(double x, double y, double width, double height, bool filled);
 
   const std::vector<CanvasItem>& Items() const { return items_; }
-  // Lets the window repaint once after a batch of drawing.
-  void Changed() { Notify(); }
 
  private:
   CanvasMetrics* metrics_;

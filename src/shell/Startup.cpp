@@ -4,6 +4,7 @@
 #include "files/FileIO.h"
 #include "shell/Folders.h"
 #include "shell/Form1.h"
+#include "shell/Messages.h"
 
 namespace rc {
 namespace {
@@ -79,7 +80,7 @@ void Form1::Combo3_Click() {
   if (Combo3.ListIndex() < 0) return;
   LanguageChoice = Combo3.List(Combo3.ListIndex());
   if (!WriteFileReplacing(JoinPath(ProgramFolder, kSettingsFile), LanguageChoice + "\r\n")) {
-    Message("Error Writing File");
+    Message(kErrorWritingFileMessage);
   }
 }
 

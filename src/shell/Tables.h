@@ -13,7 +13,6 @@ inline constexpr int kAthleteRows = 200;    // athlete numbers 0..199
 inline constexpr int kAthleteFields = 7;
 inline constexpr int kTestCount = 10;
 inline constexpr int kScreenLineCount = 301;
-inline constexpr int kLineFieldCount = 21;
 inline constexpr int kRingSize = 4096;
 
 // A result table addressed as table(column, row) with rows 1..199. A row or
@@ -46,5 +45,15 @@ inline constexpr int kKindDirectValues = 4;
 inline constexpr int kKindByteAmount = 2;
 inline constexpr int kKindWordAmount = 8;  // also every hand-entered score
 inline bool IsAmountKind(int kind) { return kind == kKindByteAmount || kind == kKindWordAmount; }
+
+// What a shown cell of a kind's column is multiplied by to give the stored
+// value: amounts are stored as counted, times in thousandths of a second,
+// the splits of kind 4 in tenths. A kind with a fraction (a hand-edited
+// file) is no kind these know: its cells are times.
+inline double CellUnit(double kind, int column) {
+  if (kind == kKindByteAmount || kind == kKindWordAmount) return 1.0;
+  if (kind == kKindDirectValues && column > 0) return 10.0;
+  return 1000.0;
+}
 
 }  // namespace rc

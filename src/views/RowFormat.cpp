@@ -3,6 +3,23 @@
 #include "shell/Numbers.h"
 
 namespace rc {
+namespace {
+
+// A stored value in the unit of its cell: thousandths as 3 decimals, tenths as 1.
+std::string ShownValue(int32_t value, int kind, int column) {
+  const double unit = CellUnit(kind, column);
+  return FormatFixed(value / unit, unit == 10.0 ? 1 : 3);
+}
+
+// A time cell: empty for no time, or one that shows as zero.
+std::string TimeCell(int32_t value, int kind, int column) {
+  if (value <= 0) return "";
+  std::string text = ShownValue(value, kind, column);
+  if (text == "0" || text == "0.0" || text == "0.000") return "";
+  return text;
+}
+
+}  // namespace
 
 void Form1::FormatResultRow(int row) {
   RowTexts = {};
@@ -25,20 +42,13 @@ void Form1::FormatResultRow(int row) {
 
   int kind = RowKeyValues[5];
   if (kind == kKindDirectValues) {
-    RowCells[0] = FormatFixed(values(0, row) / 1000.0, 3);
-    for (int k = 1; k <= 8; ++k) RowCells[static_cast<size_t>(k)] = FormatTimeCell(values(k, row));
+    RowCells[0] = ShownValue(values(0, row), kind, 0);
+    for (int k = 1; k <= 8; ++k) RowCells[static_cast<size_t>(k)] = TimeCell(values(k, row), kind, k);
   } else if (IsAmountKind(kind)) {
     RowCells[0] = std::to_string(values(0, row));
   } else {
-    for (int k = 0; k <= 8; ++k) RowCells[static_cast<size_t>(k)] = FormatTimeCell(values(k, row));
+    for (int k = 0; k <= 8; ++k) RowCells[static_cast<size_t>(k)] = TimeCell(values(k, row), kind, k);
   }
-}
-
-std::string Form1::FormatTimeCell(int32_t value) {
-  if (value <= 0) return "";
-  std::string text = RowKeyValues[5] == kKindDirectValues ? FormatFixed(value / 10.0, 1) : FormatFixed(value / 1000.0, 3);
-  if (text == "0" || text == "0.0" || text == "0.000") return "";
-  return text;
 }
 
 }  // namespace rc

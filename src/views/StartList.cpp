@@ -2,11 +2,11 @@
 // line per athlete, rebuilt from the tables at every redraw.
 #include "shell/Form1.h"
 #include "shell/Numbers.h"
+#include "shell/StartListRows.h"
 
 namespace rc {
 namespace {
 
-constexpr int kFixedLines = 14;
 const std::string kNineBlanks(9, ' ');
 
 }  // namespace
@@ -23,15 +23,11 @@ void Form1::BuildStartListLines() {
 
   int listed = 0;
   for (const AthleteRow& athlete : AthleteTable) {
-    if (athlete[0].empty()) continue;
-    double number = NumericValue(athlete[0]);
-    if (number >= kAthleteRows) continue;
-    ScreenLines[static_cast<size_t>(kFixedLines + listed)] =
-        "Athlete #  =  " + FormatSignedNumber(number) + "   Name  =  " + athlete[1] + "    Age  =  " + athlete[2] +
-        "    Height  =  " + athlete[3] + "    Weight  =  " + athlete[4] + "    Misc  =  " + athlete[5];
+    if (!IsListedAthlete(athlete)) continue;
+    ScreenLines[static_cast<size_t>(kStartListFixedLines + listed)] = AthleteLine(athlete, AthleteLineFor::Screen);
     ++listed;
   }
-  ScreenLineCount = static_cast<int16_t>(kFixedLines + listed);
+  ScreenLineCount = static_cast<int16_t>(kStartListFixedLines + listed);
 }
 
 void Form1::DrawScreenLines() {

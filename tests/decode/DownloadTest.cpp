@@ -56,7 +56,7 @@ struct Harness {
 TEST(Download, RequestedUploadIsStoredUnderTheGroupsNewName) {
   Harness h;
   h.ChooseGroup("Team A");
-  h.form.DownloadPending = 101;
+  h.form.DownloadPending = kDownloadRequested;
   h.form.StartListShown = 1;
   std::string image = SampleMemoryImage();
   h.Receive(image);
@@ -107,7 +107,7 @@ TEST(Download, RequestWithoutAGroupIsShownButNotStored) {
     Harness h;
     h.ChooseGroup(group);
     h.form.Combo2.SetText("old.txt");
-    h.form.DownloadPending = 101;
+    h.form.DownloadPending = kDownloadRequested;
     std::string image = SampleMemoryImage();
     h.Receive(image);
     h.form.ProcessDownload();
@@ -161,7 +161,7 @@ TEST(Download, ScoreAfterAnUnrequestedUploadNeverOverwritesTheEarlierHistory) {
 TEST(Download, IncompleteUploadWaitsForMoreBytes) {
   Harness h;
   h.ChooseGroup("Team A");
-  h.form.DownloadPending = 101;
+  h.form.DownloadPending = kDownloadRequested;
   std::string image = SampleMemoryImage();
   h.Receive(image.substr(0, image.size() - 1));
   h.form.ProcessDownload();
@@ -177,7 +177,7 @@ TEST(Download, IncompleteUploadWaitsForMoreBytes) {
 TEST(Download, RawCopyThatCannotBeWrittenIsReported) {
   Harness h;
   h.ChooseGroup("Team A");
-  h.form.DownloadPending = 101;
+  h.form.DownloadPending = kDownloadRequested;
   WriteBytes(h.folder.Path() / "TimerData" / "Raw", "a file where the folder belongs");
   h.Receive(SampleMemoryImage());
   h.form.ProcessDownload();
@@ -189,7 +189,7 @@ TEST(Download, StoredUploadBecomesItsResultsHistory) {
   Harness h;
   h.clock.now = {2024, 1, 15, 10, 5, 0};
   h.ChooseGroup("Sprinters");
-  h.form.DownloadPending = 101;
+  h.form.DownloadPending = kDownloadRequested;
   h.Receive(ReadBytes(fs::path(RC_FIXTURES_DIR) / "uploads" / "two-athletes.bin"));
   h.form.ProcessDownload();
   ASSERT_EQ(h.form.ResultCount, 2);

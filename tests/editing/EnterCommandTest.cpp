@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "editing/Messages.h"
 #include "editing/ResultFixture.h"
 #include "files/FileUtils.h"
 #include "shell/Folders.h"
+#include "shell/Messages.h"
 #include "support/AthleteBoxes.h"
 #include "support/Canvas.h"
 #include "support/TestForm.h"

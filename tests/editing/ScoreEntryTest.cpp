@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "editing/Messages.h"
 #include "editing/ResultFixture.h"
 #include "files/FileUtils.h"
+#include "shell/Messages.h"
 #include "support/TestForm.h"
 
 namespace rc::test {

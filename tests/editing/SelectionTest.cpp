@@ -2,9 +2,9 @@
 
 #include <variant>
 
-#include "editing/Messages.h"
 #include "editing/ResultFixture.h"
 #include "files/FileUtils.h"
+#include "shell/Messages.h"
 #include "support/AthleteBoxes.h"
 #include "support/Canvas.h"
 #include "support/TestForm.h"

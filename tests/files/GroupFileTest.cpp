@@ -2,6 +2,7 @@
 
 #include "files/FileTestSupport.h"
 #include "files/FileUtils.h"
+#include "shell/Messages.h"
 #include "shell/TextCodec.h"
 
 namespace rc::test {

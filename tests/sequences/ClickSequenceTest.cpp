@@ -202,7 +202,7 @@ class Session {
       case 1: {
         if (form.Combo1.ListCount() == 0) return "no groups";
         int index = static_cast<int>(random_() % form.Combo1.ListCount());
-        form.Combo1.SetListIndex(index);
+        form.Combo1.SetListIndexFromView(index);
         form.Combo1_Click();
         return "pick group " + form.Combo1.List(index);
       }
@@ -210,7 +210,7 @@ class Session {
       case 3: {
         if (form.Combo2.ListCount() == 0) return "no histories listed";
         int index = static_cast<int>(random_() % form.Combo2.ListCount());
-        form.Combo2.SetListIndex(index);
+        form.Combo2.SetListIndexFromView(index);
         form.Combo2_Click();
         return "pick history " + form.Combo2.List(index);
       }

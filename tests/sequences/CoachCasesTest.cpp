@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "editing/Messages.h"
 #include "files/FileUtils.h"
+#include "shell/Messages.h"
 #include "support/Canvas.h"
 #include "support/TestForm.h"
 #include "timerlink/MemoryImage.h"

@@ -152,7 +152,9 @@ class BindingTest : public QObject {
 
   void canvasMouseDownInTwipsInsideTheBorder() {
     FakeMetrics metrics;
-    PictureBox picture("Picture1", {120, 1200, 9135, 7335}, 18, metrics);
+    PictureBox picture({"Picture1", ControlKind::Picture, {120, 1200, 9135, 7335}, "", FontSpec{"", 8.0, false},
+                        Colour::Rgb(255, 255, 255), 18},
+                       metrics);
     auto binding = Bind(picture);
     std::vector<std::tuple<int, int, double, double>> downs;
     binding->events.mouseDown = [&](int button, int shift, double x, double y) { downs.emplace_back(button, shift, x, y); };

@@ -15,75 +15,20 @@
 namespace rc::test {
 namespace {
 
-enum Kind { Label, Button, TextBox, Combo, Canvas, Scroll };
-
+// A few controls at their design places, so the twips-to-pixels mapping is
+// pinned by numbers of its own; the others come from the same table.
 struct Expected {
   const char* name;
-  Kind kind;
   const char* caption;
   int left, top, width, height;  // twips
 };
 
-// clang-format off
-const Expected kControls[] = {
-    {"Label_Main1", Label, "Tamsel Timing  RI Vevadid Edarod", 240, 360, 6555, 375},
-    {"Command_Instructions", Button, "Instructions", 7320, 360, 1815, 375},
-    {"Label_UserData", Label, "Athlete Information", 9960, 360, 3795, 375},
-    {"Label_Main2", Label, "Language", 14640, 360, 1395, 255},
-    {"Label_Title", Label, "Group", 9960, 960, 1395, 255},
-    {"Combo1", Combo, "", 11520, 960, 2535, 315},
-    {"Combo3", Combo, "", 14400, 960, 2175, 315},
-    {"Picture1", Canvas, "", 120, 1200, 9135, 7335},
-    {"VScroll1", Scroll, "", 9360, 1200, 375, 7335},
-    {"Label_Athlete", Label, "Athlete #", 9960, 1320, 1395, 255},
-    {"Text_Athlete", TextBox, "", 11520, 1320, 2535, 315},
-    {"Label_Name", Label, "Name", 9960, 1680, 1395, 255},
-    {"Text_Name", TextBox, "", 11520, 1680, 2535, 315},
-    {"Label_Age", Label, "Age", 9960, 2040, 1395, 255},
-    {"Text_Age", TextBox, "", 11520, 2040, 2535, 315},
-    {"Label_Height", Label, "Height", 9960, 2400, 1395, 255},
-    {"Text_Height", TextBox, "", 11520, 2400, 2535, 315},
-    {"Command_StartList", Button, "Start List", 14400, 2520, 2175, 495},
-    {"Label_Weight", Label, "Weight", 9960, 2760, 1395, 255},
-    {"Text_Weight", TextBox, "", 11520, 2760, 2535, 315},
-    {"Label_Misc", Label, "Misc", 9960, 3120, 1395, 255},
-    {"Text_Misc", TextBox, "", 11520, 3120, 2535, 315},
-    {"Command_TestZozezov", Button, "Test Zozezov", 14400, 3360, 2175, 495},
-    {"Command_Enter", Button, "Enter", 11520, 3600, 2535, 375},
-    {"Label_EventName", Label, "Test ID", 9960, 3960, 1635, 375},
-    {"Label_Event0", Label, "ID 0", 9960, 4440, 915, 255},
-    {"Text_Event0", TextBox, "", 11520, 4440, 2535, 315},
-    {"Label_Event1", Label, "ID 1", 9960, 4800, 915, 255},
-    {"Text_Event1", TextBox, "", 11520, 4800, 2535, 315},
-    {"Command_Score", Button, "Score Entry", 14400, 4800, 2175, 495},
-    {"Label_Event2", Label, "ID 2", 9960, 5160, 1035, 255},
-    {"Text_Event2", TextBox, "", 11520, 5160, 2535, 315},
-    {"Label_Event3", Label, "ID 3", 9960, 5520, 915, 255},
-    {"Text_Event3", TextBox, "", 11520, 5520, 2535, 315},
-    {"Label_Event4", Label, "ID 4", 9960, 5880, 915, 255},
-    {"Text_Event4", TextBox, "", 11520, 5880, 2535, 315},
-    {"Label_Event5", Label, "ID 5", 9960, 6240, 915, 255},
-    {"Text_Event5", TextBox, "", 11520, 6240, 2535, 315},
-    {"SortData", Button, "Athlete Profile", 14400, 6240, 2175, 495},
-    {"Label_Event6", Label, "ID 6", 9960, 6600, 915, 255},
-    {"Text_Event6", TextBox, "", 11520, 6600, 2535, 315},
-    {"Label_Event7", Label, "ID 7", 9960, 6960, 915, 255},
-    {"Text_Event7", TextBox, "", 11520, 6960, 2535, 315},
-    {"Command_SortRank", Button, "Sort By Rank", 14400, 7080, 2175, 495},
-    {"Label_Event8", Label, "ID 8", 9960, 7320, 915, 255},
-    {"Text_Event8", TextBox, "", 11520, 7320, 2535, 315},
-    {"Label_Event9", Label, "ID 9", 9960, 7680, 1035, 255},
-    {"Text_Event9", TextBox, "", 11520, 7680, 2535, 315},
-    {"Label1", Label, "Zozezov History", 9960, 8040, 1395, 495},
-    {"PrintC", Button, "Print", 14400, 8040, 2175, 495},
-    {"Combo2", Combo, "", 11520, 8160, 2535, 315},
-    {"Command_Finish", Button, "Finish Split 1-2", 240, 9360, 2175, 495},
-    {"Command_Split", Button, "Splits 3-9", 2880, 9360, 2175, 495},
-    {"GetMemory", Button, "Get Memory", 7560, 9360, 2175, 495},
-    {"MessUSB", Label, "", 10680, 9360, 3375, 495},
-    {"Exit", Button, "Exit", 14400, 9360, 2175, 495},
+const Expected kPinned[] = {
+    {"Label_Main1", "Tamsel Timing  RI Vevadid Edarod", 240, 360, 6555, 375},
+    {"Picture1", "", 120, 1200, 9135, 7335},
+    {"Combo2", "", 11520, 8160, 2535, 315},
+    {"Exit", "Exit", 14400, 9360, 2175, 495},
 };
-// clang-format on
 
 const char* const kTabOrder[] = {
     "Text_Athlete", "Text_Name", "Text_Age", "Text_Height", "Text_Weight", "Text_Misc",
@@ -93,16 +38,16 @@ const char* const kTabOrder[] = {
     "Command_Finish", "Command_StartList", "Command_TestZozezov", "PrintC", "Exit", "Command_Score",
     "Command_SortRank", "Combo3", "Command_Instructions"};
 
-QRect Pixels(const Expected& c) { return QRect(c.left / 15, c.top / 15, c.width / 15, c.height / 15); }
+QRect Pixels(const ControlGeometry& c) { return QRect(c.left / 15, c.top / 15, c.width / 15, c.height / 15); }
 
-bool KindMatches(QWidget* widget, Kind kind) {
+bool KindMatches(QWidget* widget, ControlKind kind) {
   switch (kind) {
-    case Label: return qobject_cast<QLabel*>(widget) != nullptr;
-    case Button: return qobject_cast<QPushButton*>(widget) != nullptr;
-    case TextBox: return qobject_cast<QLineEdit*>(widget) != nullptr;
-    case Combo: return qobject_cast<QComboBox*>(widget) != nullptr;
-    case Canvas: return widget->inherits("rc::CanvasWidget");
-    case Scroll: return qobject_cast<QScrollBar*>(widget) != nullptr;
+    case ControlKind::Label: return qobject_cast<QLabel*>(widget) != nullptr;
+    case ControlKind::Button: return qobject_cast<QPushButton*>(widget) != nullptr;
+    case ControlKind::TextBox: return qobject_cast<QLineEdit*>(widget) != nullptr;
+    case ControlKind::ComboBox: return qobject_cast<QComboBox*>(widget) != nullptr;
+    case ControlKind::Picture: return widget->inherits("rc::CanvasWidget");
+    case ControlKind::ScrollBar: return qobject_cast<QScrollBar*>(widget) != nullptr;
   }
   return false;
 }
@@ -165,34 +110,44 @@ class LayoutTest : public QObject {
     for (QWidget* widget : w.window().findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
       if (!widget->objectName().isEmpty()) ++widgetsWithNames;
     }
-    QCOMPARE(widgetsWithNames, int(std::size(kControls)));
-    for (const Expected& c : kControls) {
+    const std::vector<Control*> controls = w.form().AllControls();
+    QCOMPARE(widgetsWithNames, int(controls.size()));
+    for (const Control* control : controls) {
+      const char* name = control->Name().c_str();
+      QWidget* widget = w.Widget(name);
+      QVERIFY2(widget, name);
+      QVERIFY2(KindMatches(widget, control->Kind()), name);
+      QVERIFY2(widget->geometry() == Pixels(control->Geometry()), name);
+      QVERIFY2(Caption(widget) == QString::fromLatin1(control->Text().c_str()), name);
+    }
+    for (const Expected& c : kPinned) {
       QWidget* widget = w.Widget(c.name);
       QVERIFY2(widget, c.name);
-      QVERIFY2(KindMatches(widget, c.kind), c.name);
-      QVERIFY2(widget->geometry() == Pixels(c), c.name);
+      QVERIFY2(widget->geometry() == Pixels({c.left, c.top, c.width, c.height}), c.name);
       QVERIFY2(Caption(widget) == QString::fromLatin1(c.caption), c.name);
     }
   }
 
   void fontsByKind() {
     WindowHarness w;
-    for (const Expected& c : kControls) {
-      QWidget* widget = w.Widget(c.name);
+    for (const Control* control : w.form().AllControls()) {
+      const char* cname = control->Name().c_str();
+      QWidget* widget = w.Widget(cname);
       const QFont font = widget->font();
-      const QString name = QString::fromLatin1(c.name);
-      if (c.kind == Button || name == QLatin1String("MessUSB")) {
-        QVERIFY2(!QFontInfo(font).fixedPitch(), c.name);
-        QVERIFY2(!font.bold(), c.name);
-        QCOMPARE(font.pointSizeF(), c.kind == Button ? 13.5 : 12.0);
-      } else if (c.kind == Label) {
+      const QString name = QString::fromLatin1(cname);
+      const bool button = control->Kind() == ControlKind::Button;
+      if (button || name == QLatin1String("MessUSB")) {
+        QVERIFY2(!QFontInfo(font).fixedPitch(), cname);
+        QVERIFY2(!font.bold(), cname);
+        QCOMPARE(font.pointSizeF(), button ? 13.5 : 12.0);
+      } else if (control->Kind() == ControlKind::Label) {
         const bool big = name == QLatin1String("Label_Main1") || name == QLatin1String("Label_UserData") ||
                          name == QLatin1String("Label_EventName");
-        QVERIFY2(QFontInfo(font).fixedPitch(), c.name);
-        QVERIFY2(font.bold(), c.name);
+        QVERIFY2(QFontInfo(font).fixedPitch(), cname);
+        QVERIFY2(font.bold(), cname);
         QCOMPARE(font.pointSizeF(), big ? 15.0 : 12.0);
       } else {
-        QVERIFY2(font == QApplication::font(), c.name);
+        QVERIFY2(font == QApplication::font(), cname);
       }
     }
   }

@@ -1,18 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
-#include "support/TestForm.h"
+#include "files/StoredText.h"
 
 namespace rc::test {
 namespace {
 
 struct SplitCase {
   std::string line;
-  std::vector<std::string> fields;  // fields 0.. that must hold text; every later one up to 20 is empty
+  std::vector<std::string> fields;  // fields 0.. that must hold text; every later one is empty
 };
 
-TEST(SplitLine, FieldsEndAtCommasAndLoseOnlyBlanks) {
+TEST(SplitFields, FieldsEndAtCommasAndLoseOnlyBlanks) {
   std::string sixteen;
   for (int i = 1; i <= 16; ++i) sixteen += "f" + std::to_string(i) + " , ";
   std::vector<std::string> firstFifteen;
@@ -29,18 +30,13 @@ TEST(SplitLine, FieldsEndAtCommasAndLoseOnlyBlanks) {
       {" 1  ,  3  ,  0  , 6.123 , ", {"1", "3", "0", "6.123"}},
       {sixteen, firstFifteen},                           // the sixteenth field is dropped
   };
-  TestForm t;
-  Form1& form = t.form();
   for (const auto& c : cases) {
-    form.LineText = sixteen;  // a long line first: the short one must not inherit its fields
-    form.SplitLine();
-    form.LineText = c.line;
-    form.SplitLine();
+    const auto fields = SplitFields(c.line);
+    static_assert(std::tuple_size_v<decltype(fields)> == 15);  // never a sixteenth field
     for (size_t i = 0; i < 15; ++i) {
       std::string expected = i < c.fields.size() ? c.fields[i] : "";
-      EXPECT_EQ(form.LineFields[i], expected) << "line \"" << c.line << "\" field " << i;
+      EXPECT_EQ(fields[i], expected) << "line \"" << c.line << "\" field " << i;
     }
-    for (size_t i = 15; i < form.LineFields.size(); ++i) EXPECT_EQ(form.LineFields[i], "");
   }
 }
 

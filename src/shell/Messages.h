@@ -1,8 +1,34 @@
-// The messages of the entry and editing commands.
+// Every text the program shows in a message box or asks about, in one place,
+// so a text reads the same wherever it is shown.
 #pragma once
 
 namespace rc {
 
+// Files.
+inline constexpr const char* kErrorReadingFileMessage = "Error Reading File";
+inline constexpr const char* kErrorWritingFileMessage = "Error Writing File";
+inline constexpr const char* kFileCancelledMessage = "File Procedure Cancelled";
+// After a file name: asked before reading a file that is not there.
+inline constexpr const char* kFileDoesNotExistQuestion = " File Does Not Exist";
+// Shown instead of touching the disk when a typed or listed name would reach
+// outside its data folder.
+inline constexpr const char* kInvalidFileNameMessage = "Invalid File Name";
+inline constexpr const char* kFileNameMissingMessage = "File Name Missing";
+// Before a file name.
+inline constexpr const char* kDeleteFileQuestion = "Delete File  ";
+
+// Uploads.
+// After the results history's name: the upload was stored in it.
+inline constexpr const char* kHistoryUpdatedMessage = " Is Updated";
+// The upload asked for was not stored: no group was chosen to name it after.
+inline constexpr const char* kNoFileNameMessage = "No File Name";
+
+// Printing.
+inline constexpr const char* kPrinterNotReadyMessage = "Printer Not Ready";
+// Before the path of the PDF a report went to on a machine without a printer.
+inline constexpr const char* kReportSavedAsMessage = "No Printer Found. Report Saved As ";
+
+// Entry and editing.
 inline constexpr const char* kGroupNameMissingMessage = "Group Name Missing";
 inline constexpr const char* kChooseHistoryMessage = "Choose a Zozezov History";
 inline constexpr const char* kConfirmGroupUpdateQuestion = "Are You Sure About Updating Data";

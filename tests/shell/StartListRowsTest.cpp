@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include "shell/StartListRows.h"
+
+namespace rc::test {
+namespace {
+
+AthleteRow Row(std::string number, std::string name = "Kim Doe") {
+  return AthleteRow{std::move(number), std::move(name), "14", "170", "60", "left", ""};
+}
+
+// The one rule the start list, its printout, its file and the selection share.
+TEST(StartListRows, ListedAthleteHasANumberBelow200) {
+  const struct {
+    const char* field0;
+    bool listed;
+  } cases[] = {
+      {"0", true},    {"12", true},  {"199", true}, {"199.9", true}, {"-3", true},  {"abc", true},  // "abc" reads as 0
+      {" 7", true},   {"", false},   {"200", false}, {"250", false}, {"1e3", true},  // "1e3" reads as 1
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsListedAthlete(Row(c.field0)), c.listed) << '"' << c.field0 << '"';
+}
+
+TEST(StartListRows, ListedNumberAsTheLineShowsIt) {
+  EXPECT_EQ(ListedNumber(Row("12")), " 12");
+  EXPECT_EQ(ListedNumber(Row("0")), " 0");
+  EXPECT_EQ(ListedNumber(Row("12b")), " 12");
+  EXPECT_EQ(ListedNumber(Row("-2.5")), "-2.5");
+}
+
+TEST(StartListRows, AthleteLineOnScreenAndOnPaper) {
+  const AthleteRow row = Row("12");
+  EXPECT_EQ(AthleteLine(row, AthleteLineFor::Screen),
+            "Athlete #  =   12   Name  =  Kim Doe    Age  =  14    Height  =  170    Weight  =  60    Misc  =  left");
+  EXPECT_EQ(AthleteLine(row, AthleteLineFor::Paper),
+            "Athlete #  =   12    Name  =  Kim Doe    Age  =  14    Height  =  170    Weight  =  60    Misc  =  left");
+  EXPECT_EQ(AthleteLine(Row("-2.5", ""), AthleteLineFor::Screen),
+            "Athlete #  =  -2.5   Name  =      Age  =  14    Height  =  170    Weight  =  60    Misc  =  left");
+}
+
+}  // namespace
+}  // namespace rc::test
