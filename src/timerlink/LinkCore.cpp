@@ -51,27 +51,4 @@ bool LinkCore::Send(uint8_t command) {
   return true;
 }
 
-LinkPoll LinkCore::Poll(bool deviceDetected) {
-  LinkPoll poll;
-  if (!deviceDetected && !Open()) {
-    poll.state = state_;
-    return poll;
-  }
-  Report buffer(ReportLength(), 0);
-  HidReadResult result = HidReadResult::Failed;
-  for (size_t i = 0; i < kReportsPerPoll; ++i) {
-    result = Read(buffer, kReportTimeout);
-    if (result != HidReadResult::Completed) break;
-    poll.reports.push_back(buffer);
-  }
-  if (result == HidReadResult::Completed) {
-    NoteCompletedRead();
-  } else {
-    EndAfterFailedRead(result);
-  }
-  poll.state = state_;
-  poll.open = IsOpen();
-  return poll;
-}
-
 }  // namespace rc

@@ -1,6 +1,5 @@
 // The timer link itself, synchronous: discovery and opening, one report at a
-// time with its time-out, the poll of one tick, and the memory request. The
-// program runs it on its link thread; the tests run it on their own thread.
+// time with its time-out, and the memory request. TimerLink runs it.
 #pragma once
 
 #include <chrono>
@@ -50,10 +49,6 @@ class LinkCore {
 
   // Writes the output report carrying the command; false when the link is closed.
   bool Send(uint8_t command);
-
-  // The tick's poll: opens the link when deviceDetected is false, then reads
-  // up to 40 reports while each arrives within 500 ms.
-  LinkPoll Poll(bool deviceDetected);
 
  private:
   HidPlatform& platform_;

@@ -20,7 +20,7 @@ bool Form1::OpenTimerDevice() {
 void Form1::CloseTimerDevice() { link_->Close(); }
 
 void Form1::PollTimer() {
-  LinkPoll poll = link_->Poll(DeviceDetected);
+  LinkPoll poll = link_->Poll();
   for (const Report& report : poll.reports) StoreReportBytes(ReceiveRing, RingWriteIndex, report);
   ShowLinkState(MessUSB, poll.state);
   DeviceDetected = poll.open;
@@ -28,7 +28,7 @@ void Form1::PollTimer() {
 
 void Form1::SendTimerCommand(uint8_t command) {
   if (!DeviceDetected) DeviceDetected = OpenTimerDevice();
-  if (link_->Send(command, DeviceDetected)) return;
+  if (link_->Send(command)) return;
   ShowLinkState(MessUSB, link_->State() == LinkState::AccessDenied ? LinkState::AccessDenied : LinkState::NotFound);
 }
 

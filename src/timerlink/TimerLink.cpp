@@ -17,38 +17,38 @@ TimerLink::TimerLink(HidPlatform& platform, bool ownThread) : core_(platform), o
 TimerLink::~TimerLink() { Close(); }
 
 bool TimerLink::Open() {
-  if (!ownThread_) return core_.Open();
+  if (!ownThread_) return OpenIfClosed();
   if (!thread_.joinable()) thread_ = std::thread(&TimerLink::Run, this);
   std::lock_guard lock(mutex_);
   return open_;
 }
 
 void TimerLink::Close() {
-  if (!ownThread_) {
-    core_.Close();
-    return;
+  if (ownThread_ && thread_.joinable()) {
+    {
+      std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_all();
+    thread_.join();
   }
-  if (!thread_.joinable()) return;
-  {
-    std::lock_guard lock(mutex_);
-    stopping_ = true;
-  }
-  wake_.notify_all();
-  thread_.join();
+  core_.Close();
   std::lock_guard lock(mutex_);
   stopping_ = false;
   open_ = false;
 }
 
 LinkState TimerLink::State() const {
-  if (!ownThread_) return core_.State();
   std::lock_guard lock(mutex_);
   return shownState_;
 }
 
-LinkPoll TimerLink::Poll(bool deviceDetected) {
-  if (!ownThread_) return core_.Poll(deviceDetected);
-  Open();
+LinkPoll TimerLink::Poll() {
+  if (ownThread_) {
+    Open();
+  } else {
+    ReadForOneTick();
+  }
   LinkPoll poll;
   std::lock_guard lock(mutex_);
   size_t count = std::min(kReportsPerPoll, received_.size());
@@ -61,18 +61,18 @@ LinkPoll TimerLink::Poll(bool deviceDetected) {
   return poll;
 }
 
-bool TimerLink::Send(uint8_t command, bool deviceDetected) {
-  if (!ownThread_) {
-    if (deviceDetected) core_.Send(command);
-    return deviceDetected;
-  }
+bool TimerLink::Send(uint8_t command) {
   Open();
   {
     std::lock_guard lock(mutex_);
     if (IsAbsent(shownState_)) return false;
     commands_.push_back(command);
   }
-  wake_.notify_all();
+  if (ownThread_) {
+    wake_.notify_all();
+  } else {
+    WriteQueuedCommands();
+  }
   return true;
 }
 
@@ -95,10 +95,8 @@ void TimerLink::Run() {
       if (stopping_) break;
     }
     WriteQueuedCommands();
-    bool open = core_.IsOpen() || core_.Open();
-    Publish();
-    if (open) {
-      ReadOneReport(buffer);
+    if (OpenIfClosed()) {
+      ReadOneReport(buffer, kWakeInterval);
       continue;
     }
     std::unique_lock lock(mutex_);
@@ -107,11 +105,24 @@ void TimerLink::Run() {
   core_.Close();
 }
 
-void TimerLink::ReadOneReport(Report& buffer) {
+void TimerLink::ReadForOneTick() {
+  Report buffer;
+  while (QueuedReportsForTesting() < kReportsPerPoll && OpenIfClosed() && ReadOneReport(buffer, kReportTimeout)) {
+  }
+}
+
+bool TimerLink::OpenIfClosed() {
+  bool open = core_.IsOpen() || core_.Open();
+  Publish();
+  return open;
+}
+
+bool TimerLink::ReadOneReport(Report& buffer, milliseconds slice) {
   auto deadline = steady_clock::now() + kReportTimeout;
+  milliseconds left = kReportTimeout;
   for (;;) {
-    auto left = std::chrono::duration_cast<milliseconds>(deadline - steady_clock::now());
-    HidReadResult result = core_.Read(buffer, std::clamp(left, milliseconds(0), kWakeInterval));
+    milliseconds wait = std::min(slice, left);
+    HidReadResult result = core_.Read(buffer, wait);
     if (result == HidReadResult::Completed) {
       core_.NoteCompletedRead();
       {
@@ -120,20 +131,22 @@ void TimerLink::ReadOneReport(Report& buffer) {
         received_.push_back(buffer);
       }
       Publish();
-      return;
+      return true;
     }
-    if (result == HidReadResult::Failed || steady_clock::now() >= deadline) {
+    // The slice that was given all the time left ends the read when it times out.
+    if (result == HidReadResult::Failed || wait >= left) {
       core_.EndAfterFailedRead(result);
       Publish();
-      return;
+      return false;
     }
     bool commandWaiting;
     {
       std::lock_guard lock(mutex_);
-      if (stopping_) return;
+      if (stopping_) return false;
       commandWaiting = !commands_.empty();
     }
     if (commandWaiting) WriteQueuedCommands();
+    left = std::max(std::chrono::duration_cast<milliseconds>(deadline - steady_clock::now()), milliseconds(0));
   }
 }
 

@@ -1,6 +1,8 @@
-// The timer link as the window sees it. With its own thread, the blocking
-// reads run there and each tick only collects what arrived; without, every
-// call runs the synchronous link on the caller's thread (the tests).
+// The timer link as the window sees it. The program runs the link on its own
+// thread: the blocking reads run there and each tick only collects what
+// arrived. The tests may run the very same steps on the calling thread
+// instead, within the tick's poll and the command's send; only the hand-off
+// between the two sides differs.
 #pragma once
 
 #include <atomic>
@@ -22,19 +24,21 @@ class TimerLink {
   TimerLink& operator=(const TimerLink&) = delete;
 
   // Own thread: starts it (once) and tells whether the timer is open now.
-  // Otherwise: searches and opens the timer here.
+  // Otherwise: searches and opens the timer here, unless it is open.
   bool Open();
   // Own thread: stops it; it starts again with the next Open or Poll.
   void Close();
   LinkState State() const;
 
-  // Own thread: the reports received since the last call (at most 40) and
-  // the link's state. Otherwise the synchronous poll of LinkCore.
-  LinkPoll Poll(bool deviceDetected);
+  // The reports received since the last call (at most 40) and the link's
+  // state. Without a thread of its own, the link first reads here until 40
+  // reports wait or a read brings none, each read waiting up to 500 ms.
+  LinkPoll Poll();
 
   // false when the timer is known to be absent and the command is dropped.
-  // Own thread: the command is written as soon as the link thread can.
-  bool Send(uint8_t command, bool deviceDetected);
+  // Otherwise the command is written as soon as the link thread can (at
+  // once without one).
+  bool Send(uint8_t command);
 
   // Reports received so far, and any that arrive before the next command is
   // written, never reach a poll.
@@ -51,10 +55,15 @@ class TimerLink {
   static constexpr std::chrono::milliseconds kSearchInterval{250};
 
  private:
+  // The link's side: the same steps on the link thread or the caller's.
   void Run();
-  void WriteQueuedCommands();  // link thread only
-  void Publish();              // link thread only
-  void ReadOneReport(Report& buffer);
+  void ReadForOneTick();
+  bool OpenIfClosed();
+  void WriteQueuedCommands();
+  void Publish();
+  // One report within 500 ms, asked for in slices of at most `slice`, so that
+  // a waiting command or a stop is seen in between. false when none came.
+  bool ReadOneReport(Report& buffer, std::chrono::milliseconds slice);
 
   LinkCore core_;
   bool ownThread_;

@@ -442,7 +442,9 @@ class Session {
       EXPECT_TRUE(SameRows(RowsOfTable(form), ParseHistoryFile(form.ResultsFile.bytes).rows))
           << "the results table is not the history it is bound to";
     }
-    if (form.GroupFile.Bound()) EXPECT_EQ(form.GroupFile.name, form.GroupFileName);
+    if (form.GroupFile.Bound()) {
+      EXPECT_EQ(form.GroupFile.name, form.GroupFileName);
+    }
   }
 
   // What the canvas shows is the current table at the current scroll range.

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "support/TestForm.h"
+#include "timerlink/Eventually.h"
 #include "timerlink/FakeHid.h"
 #include "timerlink/MemoryImage.h"
 #include "timerlink/SimulatedTimer.h"
@@ -13,17 +14,6 @@ namespace rc::test {
 namespace {
 
 using namespace std::chrono_literals;
-
-// Waits (generously: this checks behaviour, not speed) until done() holds.
-template <typename Done>
-bool Eventually(Done done, std::chrono::seconds limit = 10s) {
-  auto end = std::chrono::steady_clock::now() + limit;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    std::this_thread::sleep_for(2ms);
-  }
-  return true;
-}
 
 std::string Data(const std::vector<Report>& reports) {
   std::string data;
@@ -38,12 +28,12 @@ TEST(LinkThread, WholeUploadArrivesInOrderAtMostFortyReportsAPoll) {
   TimerLink link(*timer, true);
   link.Open();
   ASSERT_TRUE(Eventually([&] { return link.State() == LinkState::Connected; }));
-  ASSERT_TRUE(link.Send(kSendMemoryCommand, true));
+  ASSERT_TRUE(link.Send(kSendMemoryCommand));
   ASSERT_TRUE(Eventually([&] { return link.QueuedReportsForTesting() == 100; }));
 
   std::string received;
   for (size_t expected : {40u, 40u, 20u, 0u}) {
-    LinkPoll poll = link.Poll(true);
+    LinkPoll poll = link.Poll();
     EXPECT_EQ(poll.reports.size(), expected);
     EXPECT_EQ(poll.state, LinkState::CommunicationOk);
     received += Data(poll.reports);
@@ -62,7 +52,7 @@ TEST(LinkThread, IdleTimerShowsTheTimeOutAndStaysOpenable) {
     std::lock_guard lock(hid.mutex);
     return hid.opened.size() >= 2;  // closed after the time-out and searched for again
   }));
-  EXPECT_EQ(link.Poll(true).state, LinkState::ReadTimeout);
+  EXPECT_EQ(link.Poll().state, LinkState::ReadTimeout);
   std::lock_guard lock(hid.mutex);
   for (auto timeout : hid.readTimeouts) EXPECT_LE(timeout, 500ms);
 }
@@ -72,8 +62,8 @@ TEST(LinkThread, AbsentTimerDropsTheCommand) {
   TimerLink link(none, true);
   link.Open();
   ASSERT_TRUE(Eventually([&] { return link.State() == LinkState::NotFound; }));
-  EXPECT_FALSE(link.Send(kSendMemoryCommand, false));
-  EXPECT_FALSE(link.Poll(false).open);
+  EXPECT_FALSE(link.Send(kSendMemoryCommand));
+  EXPECT_FALSE(link.Poll().open);
 }
 
 TEST(LinkThread, GetMemoryDiscardsWhatCameBefore) {
@@ -86,9 +76,9 @@ TEST(LinkThread, GetMemoryDiscardsWhatCameBefore) {
   link.Open();
   ASSERT_TRUE(Eventually([&] { return link.QueuedReportsForTesting() == 2; }));
   link.DiscardReceived();
-  ASSERT_TRUE(link.Send(kSendMemoryCommand, true));
+  ASSERT_TRUE(link.Send(kSendMemoryCommand));
   ASSERT_TRUE(Eventually([&] { return link.QueuedReportsForTesting() == 1; }));
-  EXPECT_EQ(Data(link.Poll(true).reports), "\x08\x09");
+  EXPECT_EQ(Data(link.Poll().reports), "\x08\x09");
   std::lock_guard lock(hid.mutex);
   EXPECT_EQ(hid.writes.size(), 1u);
 }

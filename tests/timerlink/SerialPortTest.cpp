@@ -13,7 +13,7 @@
 #include <thread>
 
 #include "support/TestForm.h"
-#include "timerlink/LinkCore.h"
+#include "timerlink/TimerLink.h"
 #include "timerlink/MemoryImage.h"
 #include "timerlink/SimulatedTimer.h"
 #include "timerlink/devices/SerialPlatform.h"
@@ -123,7 +123,7 @@ TEST_F(SerialPort, FoundByItsUsbIdsAndAWholeUploadArrivesByteExact) {
   std::string received;
   {
     TimerOnMaster timer(master, image);
-    LinkCore link(serial);
+    TimerLink link(serial, false);
     ASSERT_TRUE(link.Open());
     termios settings = Settings();
     EXPECT_EQ(cfgetospeed(&settings), B9600);
@@ -132,7 +132,7 @@ TEST_F(SerialPort, FoundByItsUsbIdsAndAWholeUploadArrivesByteExact) {
     ASSERT_TRUE(link.Send(kSendMemoryCommand));
     size_t fullReports = 0, reports = 0;
     for (int tick = 0; tick < 40 && received.size() < image.size(); ++tick) {
-      LinkPoll poll = link.Poll(link.IsOpen());
+      LinkPoll poll = link.Poll();
       for (const Report& report : poll.reports) {
         ASSERT_EQ(report.size(), kDefaultReportLength);
         received += ReportData(report);

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "support/TestForm.h"
-#include "timerlink/LinkCore.h"
+#include "timerlink/TimerLink.h"
 #include "timerlink/MemoryImage.h"
 #include "timerlink/SimulatedTimer.h"
 
@@ -14,14 +14,14 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string Upload(HidPlatform& timer) {
-  LinkCore link(timer);
+  TimerLink link(timer, false);
   EXPECT_TRUE(link.Open());
-  EXPECT_TRUE(link.Poll(true).reports.empty());  // nothing without the request: a time-out
+  EXPECT_TRUE(link.Poll().reports.empty());  // nothing without the request: a time-out
   EXPECT_TRUE(link.Open());
   EXPECT_TRUE(link.Send(kSendMemoryCommand));
   std::string data;
   for (int tick = 0; tick < 10; ++tick) {
-    LinkPoll poll = link.Poll(link.IsOpen());
+    LinkPoll poll = link.Poll();
     for (const Report& report : poll.reports) data += ReportData(report);
     if (poll.state == LinkState::ReadTimeout) break;
   }
