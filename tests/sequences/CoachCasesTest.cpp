@@ -455,7 +455,9 @@ TEST(CoachCases, AFileChangedOutsideTheProgramIsNotWrittenOver) {
     c.Score("3", "12", "1");
     EXPECT_TRUE(c.Told(std::string(kOld) + kChangedOnDiskMessage)) << removed;
     EXPECT_EQ(fs::exists(history), !removed);
-    if (!removed) EXPECT_EQ(c.Read(history), edited);
+    if (!removed) {
+      EXPECT_EQ(c.Read(history), edited);
+    }
     EXPECT_EQ(form.Combo2.Text(), "");
     EXPECT_EQ(form.ResultCount, 2);
     // Picking it again reads what it holds now.
