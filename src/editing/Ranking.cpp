@@ -30,7 +30,7 @@ bool RanksBefore(const Form1& form, int a, int b) {
 
 void Form1::RankTest() {
   double testId = NumericValue(Text_Athlete.Text());
-  ViewMode = 0;  // the cells are formatted from the results table
+  ViewMode = 0;  // the scroll position is taken from the complete results first
   BuildRankTable(testId);
   ShowWorkingCopy(*this);
 }
@@ -41,10 +41,10 @@ void Form1::BuildRankTable(double testId) {
       [&](int i) {
         // The values are taken from what the screen shows, so the ranking
         // orders exactly what the coach sees.
-        FormatResultRow(i);
-        int kind = RowKeyValues[5];
+        const FormattedRow row = FormatRow(ResultKeys, ResultTimes, i, AthleteTable, TestNames);
+        int kind = row.keyValues[5];
         for (int j = 0; j <= 8; ++j) {
-          double shown = NumericValue(RowCells[static_cast<size_t>(j)]) * CellUnit(kind, j);
+          double shown = NumericValue(row.cells[static_cast<size_t>(j)]) * CellUnit(kind, j);
           RankTimes(j, RankRow) = ToInt32(shown).value_or(0);
         }
         for (int c = 0; c <= 5; ++c) RankKeys(c, RankRow) = ResultKeys(c, i);

@@ -20,17 +20,14 @@ bool SelectedRowHoldsResult(const Form1& form) {
 }
 
 // The row as the question names it: "SEQ 3, ATH # 12 Kim Doe, TEST ID 1 Shuttle, 12.345".
-std::string DescribeResultRow(Form1& form, int row) {
-  int shownMode = form.ViewMode;
-  form.ViewMode = 0;
-  form.FormatResultRow(row);
-  form.ViewMode = shownMode;
-  const auto& t = form.RowTexts;
+std::string DescribeResultRow(const Form1& form, int row) {
+  const FormattedRow shown = FormatRow(form.ResultKeys, form.ResultTimes, row, form.AthleteTable, form.TestNames);
+  const RowTextSet& t = shown.texts;
   std::string text = (t.Seq.empty() ? "" : "SEQ " + t.Seq + ", ") + "ATH # " + t.AthleteNo;
   if (!t.AthleteName.empty()) text += " " + t.AthleteName;
   text += ", TEST ID " + t.TestId;
   if (!t.EventName.empty()) text += " " + t.EventName;
-  if (!form.RowCells[0].empty()) text += ", " + form.RowCells[0];
+  if (!shown.cells[0].empty()) text += ", " + shown.cells[0];
   return text;
 }
 

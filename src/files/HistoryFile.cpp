@@ -33,15 +33,13 @@ bool Form1::WriteHistoryFile() {
   // Exactly the rows in use: rows above ResultCount hold leftovers of earlier contents.
   int rowCount = std::clamp(ResultCount, 0, kMaxResultRows);
   std::vector<HistoryLine> rows(static_cast<size_t>(rowCount));
-  int shownMode = ViewMode;
-  ViewMode = 0;  // the file always holds the results table, whichever table is on screen
+  // The file always holds the results table, whichever table is on screen.
   for (int r = 1; r <= rowCount; ++r) {
-    FormatResultRow(r);
+    FormattedRow shown = FormatRow(ResultKeys, ResultTimes, r, AthleteTable, TestNames);
     HistoryLine& line = rows[static_cast<size_t>(r - 1)];
-    line.keys = RowKeyValues;
-    std::copy_n(RowCells.begin(), line.cells.size(), line.cells.begin());
+    line.keys = shown.keyValues;
+    std::copy_n(shown.cells.begin(), line.cells.size(), line.cells.begin());
   }
-  ViewMode = shownMode;
 
   std::string bytes = BuildHistoryFileBytes(name, FormatDate(Now()), rows);
   if (!WriteStoredFile(*this, HistoryFilePath, bytes)) return false;

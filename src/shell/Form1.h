@@ -16,6 +16,8 @@
 #include "shell/PictureBox.h"
 #include "shell/Platform.h"
 #include "shell/Tables.h"
+#include "reports/ReportLayout.h"
+#include "views/FormattedRow.h"
 
 namespace rc {
 
@@ -74,9 +76,7 @@ class Form1 {
 
   // The row being formatted (FormatResultRow).
   std::array<int16_t, 6> RowKeyValues{};
-  struct RowTextSet {
-    std::string Seq, AthleteNo, AthleteName, TestId, EventName;
-  } RowTexts;
+  RowTextSet RowTexts;
   std::array<std::string, 11> RowCells{};
 
   // ---- State ------------------------------------------------------------
@@ -224,8 +224,9 @@ class Form1 {
   std::string ResolveInCurrentFolder(const std::string& name) const;
   // Reports/<group>_<date>_<time>_.pdf in the program folder, for a machine without a printer.
   std::string ReportFallbackPath();
-  // Opens a report with its heading block (titles, group, date) at headingMm.
-  Printer& StartReport(double headingMm);
+  // Sends a laid-out report to the printer and says where it went, if anything is to be said.
+  void SendReport(const std::vector<ReportLine>& lines);
+  ReportHeading ReportHeadingNow();
   FormPlatform& Platform() { return platform_; }
 
  private:

@@ -1,6 +1,7 @@
 // One result row as every screen, file, ranking and report shows it.
 #include "shell/Form1.h"
 #include "shell/Numbers.h"
+#include "views/FormattedRow.h"
 
 namespace rc {
 namespace {
@@ -21,34 +22,42 @@ std::string TimeCell(int32_t value, int kind, int column) {
 
 }  // namespace
 
-void Form1::FormatResultRow(int row) {
-  RowTexts = {};
-  RowKeyValues = {};
-  for (int c = 0; c <= 10; ++c) RowCells[static_cast<size_t>(c)].clear();
-  if (row < 1 || row > kMaxResultRows) return;  // no such row: drawn empty
+FormattedRow FormatRow(const KeyTable& keys, const ValueTable& values, int row, const AthleteTableType& athletes,
+                       const std::array<std::string, kTestCount>& testNames) {
+  FormattedRow shown;
+  if (row < 1 || row > kMaxResultRows) return shown;  // no such row: drawn empty
+  for (int c = 0; c <= 5; ++c) shown.keyValues[static_cast<size_t>(c)] = keys(c, row);
 
-  const KeyTable& keys = ViewMode == 0 ? ResultKeys : RankKeys;
-  const ValueTable& values = ViewMode == 0 ? ResultTimes : RankTimes;
-  for (int c = 0; c <= 5; ++c) RowKeyValues[static_cast<size_t>(c)] = keys(c, row);
-
-  int athlete = RowKeyValues[1];
+  RowTextSet& t = shown.texts;
+  int athlete = shown.keyValues[1];
   // The timer can send athlete numbers up to 255 and any test ID; those have no name to show.
-  if (athlete >= 0 && athlete < kAthleteRows) RowTexts.AthleteName = AthleteTable[athlete][1].substr(0, 20);
-  RowTexts.AthleteNo = std::to_string(athlete);
-  int test = RowKeyValues[4];
-  if (test >= 0 && test < kTestCount) RowTexts.EventName = TestNames[static_cast<size_t>(test)].substr(0, 25);
-  RowTexts.TestId = std::to_string(test);
-  RowTexts.Seq = RowKeyValues[0] == 0 ? "" : std::to_string(RowKeyValues[0]);
+  if (athlete >= 0 && athlete < kAthleteRows) t.AthleteName = athletes[static_cast<size_t>(athlete)][1].substr(0, 20);
+  t.AthleteNo = std::to_string(athlete);
+  int test = shown.keyValues[4];
+  if (test >= 0 && test < kTestCount) t.EventName = testNames[static_cast<size_t>(test)].substr(0, 25);
+  t.TestId = std::to_string(test);
+  t.Seq = shown.keyValues[0] == 0 ? "" : std::to_string(shown.keyValues[0]);
 
-  int kind = RowKeyValues[5];
+  auto& cells = shown.cells;
+  int kind = shown.keyValues[5];
   if (kind == kKindDirectValues) {
-    RowCells[0] = ShownValue(values(0, row), kind, 0);
-    for (int k = 1; k <= 8; ++k) RowCells[static_cast<size_t>(k)] = TimeCell(values(k, row), kind, k);
+    cells[0] = ShownValue(values(0, row), kind, 0);
+    for (int k = 1; k <= 8; ++k) cells[static_cast<size_t>(k)] = TimeCell(values(k, row), kind, k);
   } else if (IsAmountKind(kind)) {
-    RowCells[0] = std::to_string(values(0, row));
+    cells[0] = std::to_string(values(0, row));
   } else {
-    for (int k = 0; k <= 8; ++k) RowCells[static_cast<size_t>(k)] = TimeCell(values(k, row), kind, k);
+    for (int k = 0; k <= 8; ++k) cells[static_cast<size_t>(k)] = TimeCell(values(k, row), kind, k);
   }
+  return shown;
+}
+
+void Form1::FormatResultRow(int row) {
+  const bool results = ViewMode == 0;
+  FormattedRow shown =
+      FormatRow(results ? ResultKeys : RankKeys, results ? ResultTimes : RankTimes, row, AthleteTable, TestNames);
+  RowKeyValues = shown.keyValues;
+  RowTexts = std::move(shown.texts);
+  RowCells = std::move(shown.cells);
 }
 
 }  // namespace rc

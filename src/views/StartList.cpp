@@ -1,8 +1,11 @@
 // The start-list screen: the group, today's date, the test names and one
 // line per athlete, rebuilt from the tables at every redraw.
+#include <algorithm>
+
 #include "shell/Form1.h"
 #include "shell/Numbers.h"
 #include "shell/StartListRows.h"
+#include "views/StartListLines.h"
 
 namespace rc {
 namespace {
@@ -11,23 +14,25 @@ const std::string kNineBlanks(9, ' ');
 
 }  // namespace
 
-void Form1::BuildStartListLines() {
-  const std::string today = FormatDate(Now());
-  ScreenLines[0] = "Group  = " + GroupFileName;
-  ScreenLines[1] = "Date  =  " + today;
-  ScreenLines[2] = kNineBlanks;
+std::vector<std::string> StartListLines(const std::string& groupFileName, const std::string& date,
+                                        const std::array<std::string, kTestCount>& testNames,
+                                        const AthleteTableType& athletes) {
+  std::vector<std::string> lines = {"Group  = " + groupFileName, "Date  =  " + date, kNineBlanks};
   for (int k = 0; k < kTestCount; ++k) {
-    ScreenLines[static_cast<size_t>(3 + k)] = "EventName " + std::to_string(k) + "  =  " + TestNames[static_cast<size_t>(k)];
+    lines.push_back("EventName " + std::to_string(k) + "  =  " + testNames[static_cast<size_t>(k)]);
   }
-  ScreenLines[13] = kNineBlanks;
+  lines.push_back(kNineBlanks);
+  for (const AthleteRow& athlete : athletes) {
+    if (IsListedAthlete(athlete)) lines.push_back(AthleteLine(athlete, AthleteLineFor::Screen));
+  }
+  return lines;
+}
 
-  int listed = 0;
-  for (const AthleteRow& athlete : AthleteTable) {
-    if (!IsListedAthlete(athlete)) continue;
-    ScreenLines[static_cast<size_t>(kStartListFixedLines + listed)] = AthleteLine(athlete, AthleteLineFor::Screen);
-    ++listed;
-  }
-  ScreenLineCount = static_cast<int16_t>(kStartListFixedLines + listed);
+void Form1::BuildStartListLines() {
+  // Entries past the last line keep what they held; they are never drawn.
+  const auto lines = StartListLines(GroupFileName, FormatDate(Now()), TestNames, AthleteTable);
+  std::copy(lines.begin(), lines.end(), ScreenLines.begin());
+  ScreenLineCount = static_cast<int16_t>(lines.size());
 }
 
 void Form1::DrawScreenLines() {

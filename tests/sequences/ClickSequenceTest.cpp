@@ -76,18 +76,15 @@ class RandomDialogs : public Dialogs {
 };
 
 // The result rows a table or a file holds, as the stored form shows them.
-std::vector<HistoryRow> RowsOfTable(Form1& form) {
+std::vector<HistoryRow> RowsOfTable(const Form1& form) {
   std::vector<HistoryLine> lines;
-  const int shownMode = form.ViewMode;
-  form.ViewMode = 0;
   for (int r = 1; r <= form.ResultCount; ++r) {
-    form.FormatResultRow(r);
+    FormattedRow shown = FormatRow(form.ResultKeys, form.ResultTimes, r, form.AthleteTable, form.TestNames);
     HistoryLine line;
-    line.keys = form.RowKeyValues;
-    std::copy_n(form.RowCells.begin(), line.cells.size(), line.cells.begin());
+    line.keys = shown.keyValues;
+    std::copy_n(shown.cells.begin(), line.cells.size(), line.cells.begin());
     lines.push_back(line);
   }
-  form.ViewMode = shownMode;
   return ParseHistoryFile(BuildHistoryFileBytes("x", "01-01-2000", lines)).rows;
 }
 
