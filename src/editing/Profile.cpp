@@ -1,5 +1,4 @@
 // One athlete's results, in the order of the results history.
-#include "editing/ResultRows.h"
 #include "editing/WorkingCopy.h"
 #include "shell/Form1.h"
 #include "shell/Numbers.h"
@@ -13,9 +12,7 @@ void Form1::ShowProfile() {
 }
 
 void Form1::BuildProfileTable(double athlete) {
-  FillWorkingCopy(
-      *this, [&](int i) { return ResultKeys(1, i) == athlete; },
-      [&](int i) { CopyResultRow(ResultKeys, ResultTimes, i, RankKeys, RankTimes, RankRow); });
+  PutInWorkingCopy(*this, ProfileRows(ResultKeys, ResultTimes, ResultCount, athlete));
 }
 
 }  // namespace rc

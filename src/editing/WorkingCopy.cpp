@@ -1,24 +1,18 @@
 #include "editing/WorkingCopy.h"
 
-#include <algorithm>
-
 #include "editing/ResultRows.h"
 
 namespace rc {
 
-void FillWorkingCopy(Form1& form, const std::function<bool(int row)>& takes,
-                     const std::function<void(int row)>& copy) {
-  form.RankRow = 1;
-  // Rows above ResultCount hold leftovers of earlier tables, never results.
-  const int rows = std::min(form.ResultCount, kMaxResultRows);
-  for (int i = 1; i <= rows; ++i) {
-    if (!takes(i) || form.ResultTimes(0, i) <= 0) continue;
-    copy(i);
-    ++form.RankRow;
+void PutInWorkingCopy(Form1& form, const std::vector<WorkingRow>& rows) {
+  int r = 0;
+  for (const WorkingRow& row : rows) {
+    ++r;
+    for (int c = 0; c <= 5; ++c) form.RankKeys(c, r) = row.keys[static_cast<size_t>(c)];
+    for (int j = 0; j <= 8; ++j) form.RankTimes(j, r) = row.values[static_cast<size_t>(j)];
   }
-  form.RankCount = form.RankRow > 1 ? form.RankRow - 1 : 1;
-  // An empty selection still shows one line: the cleared row 1.
-  for (int r = form.RankRow; r <= kMaxResultRows; ++r) ClearResultRow(form.RankKeys, form.RankTimes, r);
+  form.RankCount = r > 0 ? r : 1;
+  for (int clear = r + 1; clear <= kMaxResultRows; ++clear) ClearResultRow(form.RankKeys, form.RankTimes, clear);
 }
 
 void ShowWorkingCopy(Form1& form) {

@@ -97,7 +97,6 @@ class Form1 {
   uint16_t RingWriteIndex = 0;
   int16_t DownloadPending = 0;
   int16_t PrintBlinkCount = 0;
-  int RankRow = 1, SwapDone = 0;
   int16_t SelectedRow = 0;
   int SelectedAthleteRow = -1;  // the start-list row marked by the last click; -1: none
 
@@ -177,8 +176,6 @@ class Form1 {
   void CommitScore();
   void RankTest();
   void BuildRankTable(double testId);
-  void RankPass();
-  void SwapRankRows(int p);
   void ShowProfile();
   void BuildProfileTable(double athlete);
   void Picture1_MouseDown(int button, int shift, double x, double y);
