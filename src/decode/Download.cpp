@@ -1,6 +1,6 @@
 // The download driver: a complete upload in the receive ring becomes the
 // results table on screen, a new results history and a raw copy.
-#include "decode/HistoryNames.h"
+#include "files/HistoryNames.h"
 #include "decode/MemoryDecoder.h"
 #include "files/FileUtils.h"
 #include "shell/Folders.h"

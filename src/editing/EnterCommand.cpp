@@ -1,5 +1,5 @@
 // The Enter button: the one commit action, acting on whatever mode is on.
-#include "decode/HistoryNames.h"
+#include "files/HistoryNames.h"
 #include "editing/EntryText.h"
 #include "files/FileUtils.h"
 #include "shell/Folders.h"

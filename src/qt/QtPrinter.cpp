@@ -21,16 +21,6 @@ constexpr double kMarginMm = 10.0;
 
 QString FromCp1252(const std::string& text) { return QString::fromStdString(Cp1252ToUtf8(text)); }
 
-// A name beside an older report of the same minute, so no report is overwritten.
-QString FreePdfName(const QString& wanted) {
-  if (!QFileInfo::exists(wanted)) return wanted;
-  QFileInfo info(wanted);
-  for (int n = 2;; ++n) {
-    QString candidate = info.dir().filePath(info.completeBaseName() + "_" + QString::number(n) + ".pdf");
-    if (!QFileInfo::exists(candidate)) return candidate;
-  }
-}
-
 // A condensed fixed-pitch face: at 10 points a 20-character name fits the
 // 35 mm name column and a 25-character test name the 50 mm one, and every
 // digit is as wide as the next, so numbers line up down a column.
@@ -73,7 +63,7 @@ std::string QtPrinter::EndDocument() {
   QPrinter printer(QPrinter::HighResolution);
   QString pdfPath;
   if (toPdf) {
-    pdfPath = FreePdfName(QString::fromStdString(fallbackPdfPath_));
+    pdfPath = QString::fromStdString(fallbackPdfPath_);
     if (!QDir().mkpath(QFileInfo(pdfPath).absolutePath())) return kErrorWritingFileMessage;
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdfPath);

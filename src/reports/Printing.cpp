@@ -2,8 +2,9 @@
 // (all results, a ranked test or a profile) with the columns of the current page.
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
-#include "decode/HistoryNames.h"
+#include "files/HistoryNames.h"
 #include "files/FileUtils.h"
 #include "shell/Folders.h"
 #include "shell/Form1.h"
@@ -35,7 +36,12 @@ std::string Form1::ReportFallbackPath() {
   if (base.empty()) base = kNoGroupName;
   std::string stem = HistoryNameStem(base, Now());
   if (!IsSafeFileName(stem)) stem = HistoryNameStem(kNoGroupName, Now());
-  return JoinPath(JoinPath(ProgramFolder, "Reports"), stem + ".pdf");
+  // Beside an older report of the same minute, never over it.
+  const std::string folder = JoinPath(ProgramFolder, "Reports");
+  std::string path = JoinPath(folder, stem + ".pdf");
+  std::error_code error;
+  for (int n = 2; std::filesystem::exists(path, error); ++n) path = JoinPath(folder, stem + "_" + std::to_string(n) + ".pdf");
+  return path;
 }
 
 void Form1::SendReport(const std::vector<ReportLine>& lines) {

@@ -2,7 +2,7 @@
 #include <chrono>
 #include <filesystem>
 
-#include "decode/HistoryNames.h"
+#include "files/HistoryNames.h"
 #include "files/FileUtils.h"
 #include "shell/Folders.h"
 #include "shell/Form1.h"

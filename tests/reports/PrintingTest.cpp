@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "support/TestForm.h"
 
 namespace rc::test {
@@ -67,6 +69,13 @@ TEST_F(PrintingTest, StartListPrintsHeaderTenEventNamesAndListedAthletes) {
   EXPECT_EQ(Lines(LastDocument()), expected);
   EXPECT_EQ(form().PrintBlinkCount, 20);
   EXPECT_EQ(t.printer.fallbackPaths.back(), t.folder / "Reports/Sprinters_12-05-2026_2_07_PM_.pdf");
+
+  // A report of the same minute goes beside the first, never over it.
+  std::filesystem::create_directories(t.folder / "Reports");
+  WriteBytes(t.folder / "Reports/Sprinters_12-05-2026_2_07_PM_.pdf", "%PDF");
+  WriteBytes(t.folder / "Reports/Sprinters_12-05-2026_2_07_PM__2.pdf", "%PDF");
+  form().PrintC_Click();
+  EXPECT_EQ(t.printer.fallbackPaths.back(), t.folder / "Reports/Sprinters_12-05-2026_2_07_PM__3.pdf");
 }
 
 TEST_F(PrintingTest, ResultTableOnBothPages) {

@@ -1,4 +1,4 @@
-#include "decode/HistoryNames.h"
+#include "files/HistoryNames.h"
 
 #include <cstdio>
 #include <filesystem>
