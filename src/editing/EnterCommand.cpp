@@ -10,16 +10,6 @@
 namespace rc {
 namespace {
 
-// The group text with ".txt" added unless it already ends in one of the
-// spellings the group files have always used.
-std::string GroupFileNameFor(const std::string& groupText) {
-  if (groupText.size() >= 3) {
-    std::string last = groupText.substr(groupText.size() - 3);
-    if (last == "txt" || last == "TXT" || last == "Txt") return groupText;
-  }
-  return groupText + ".txt";
-}
-
 // The number typed for a rank or profile, or nothing when the box is empty
 // or the number is above the bound.
 bool TypedNumberWithin(const Control& box, double bound) {

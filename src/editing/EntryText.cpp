@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -34,22 +35,21 @@ std::string ProblemOf(const Control& box, const std::string& label, bool splitAt
 }  // namespace
 
 bool EntryBoxesStorable(Form1& form, bool withAthlete) {
-  struct Box {
-    Control* box;
-    std::string label;   // the label of the normal entry mode
-    bool athleteField;   // split at commas when read back; test names have a line of their own
-  };
-  std::vector<Box> boxes;
+  // Athlete fields are split at commas when read back; test names have a line of their own.
+  std::vector<std::pair<Control*, bool>> boxes;
   if (withAthlete) {
-    boxes = {{&form.Text_Athlete, "Athlete #", true}, {&form.Text_Name, "Name", true},
-             {&form.Text_Age, "Age", true},           {&form.Text_Height, "Height", true},
-             {&form.Text_Weight, "Weight", true},     {&form.Text_Misc, "Misc", true}};
+    for (Control* box : {&form.Text_Athlete, &form.Text_Name, &form.Text_Age, &form.Text_Height, &form.Text_Weight,
+                         &form.Text_Misc}) {
+      boxes.emplace_back(box, true);
+    }
   }
-  for (int k = 0; k < kTestCount; ++k) boxes.push_back({&form.TextEvent(k), "ID " + std::to_string(k), false});
+  for (int k = 0; k < kTestCount; ++k) boxes.emplace_back(&form.TextEvent(k), false);
 
-  for (const Box& entry : boxes) {
-    DropTrailingLineEnds(*entry.box);
-    std::string problem = ProblemOf(*entry.box, entry.label, entry.athleteField);
+  for (const auto& [box, athleteField] : boxes) {
+    DropTrailingLineEnds(*box);
+    // Named by its label as the normal entry mode shows it: Text_Name by Label_Name's "Name".
+    const std::string label = DesignCaption("Label_" + box->Name().substr(std::string_view("Text_").size()));
+    std::string problem = ProblemOf(*box, label, athleteField);
     if (!problem.empty()) {
       form.Message(problem);
       return false;

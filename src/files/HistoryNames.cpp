@@ -9,6 +9,14 @@
 
 namespace rc {
 
+std::string GroupFileNameFor(const std::string& groupText) {
+  if (groupText.size() >= 3) {
+    std::string last = groupText.substr(groupText.size() - 3);
+    if (last == "txt" || last == "TXT" || last == "Txt") return groupText;
+  }
+  return groupText + ".txt";
+}
+
 std::string GroupBaseName(const std::string& groupFileName) {
   return groupFileName.substr(0, groupFileName.size() >= 4 ? groupFileName.size() - 4 : 0);
 }

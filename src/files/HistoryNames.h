@@ -12,6 +12,11 @@ namespace rc {
 inline constexpr const char* kRawUploadFolder = "Raw";
 inline constexpr const char* kNoGroupName = "NoGroup";
 
+// The group file a typed group name is stored as: the text with ".txt" added
+// unless it already ends in one of the spellings group files have always used
+// ("txt", "TXT", "Txt").
+std::string GroupFileNameFor(const std::string& groupText);
+
 // The group file name less its last four characters (its ".txt").
 std::string GroupBaseName(const std::string& groupFileName);
 

@@ -35,7 +35,7 @@ struct ControlGeometry {
 };
 
 // One row of the window's control table (shell/ControlTable.h).
-struct ControlSpec {
+struct ControlDesign {
   const char* name;
   ControlKind kind;
   ControlGeometry geometry;
@@ -49,8 +49,8 @@ class Control {
  public:
   Control(std::string name, ControlKind kind, ControlGeometry geometry, std::string caption, FontSpec font,
           Colour back, int tabIndex);
-  explicit Control(const ControlSpec& spec)
-      : Control(spec.name, spec.kind, spec.geometry, spec.caption, spec.font, spec.back, spec.tabIndex) {}
+  explicit Control(const ControlDesign& design)
+      : Control(design.name, design.kind, design.geometry, design.caption, design.font, design.back, design.tabIndex) {}
   Control(const Control&) = delete;
   Control& operator=(const Control&) = delete;
   virtual ~Control() = default;

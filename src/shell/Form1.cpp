@@ -12,22 +12,13 @@ namespace {
 
 // Every control but the canvas needs its row alone.
 template <typename T>
-T MakeControl(const ControlSpec& spec, CanvasMetrics& metrics) {
+T MakeControl(const ControlDesign& design, CanvasMetrics& metrics) {
   if constexpr (std::is_same_v<T, PictureBox>) {
-    return T(spec, metrics);
+    return T(design, metrics);
   } else {
     (void)metrics;
-    return T(spec);
+    return T(design);
   }
-}
-
-// A control's caption as the window opens with it.
-const char* DesignCaption(std::string_view name) {
-#define RC_CAPTION_IF_NAMED(type, member, kind, left, top, width, height, caption, ...) \
-  if (name == #member) return caption;
-  RC_FORM1_CONTROLS(RC_CAPTION_IF_NAMED)
-#undef RC_CAPTION_IF_NAMED
-  throw std::out_of_range("no such control");
 }
 
 }  // namespace
@@ -68,6 +59,14 @@ void Form1::RestoreEntryLabels() {
   for (Control* label : {&Label_Athlete, &Label_Name, &Label_Age, &Label_Height, &Label_Weight, &Label_Misc}) {
     label->SetText(DesignCaption(label->Name()));
   }
+}
+
+const char* DesignCaption(std::string_view name) {
+#define RC_CAPTION_IF_NAMED(type, member, kind, left, top, width, height, caption, ...) \
+  if (name == #member) return caption;
+  RC_FORM1_CONTROLS(RC_CAPTION_IF_NAMED)
+#undef RC_CAPTION_IF_NAMED
+  throw std::out_of_range("no such control");
 }
 
 std::string Form1::ResolveInCurrentFolder(const std::string& name) const {

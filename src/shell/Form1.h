@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "shell/ControlTable.h"
@@ -43,6 +44,9 @@ struct FormPlatform {
   std::function<void()> endProgram;    // closes the window and ends the process
   bool linkOnOwnThread = true;         // tests drive the link on the calling thread
 };
+
+// A control's caption as the window opens with it; throws for a name that is no control.
+const char* DesignCaption(std::string_view name);
 
 class Form1 {
  public:

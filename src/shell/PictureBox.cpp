@@ -2,7 +2,7 @@
 
 namespace rc {
 
-PictureBox::PictureBox(const ControlSpec& spec, CanvasMetrics& metrics) : Control(spec), metrics_(&metrics) {}
+PictureBox::PictureBox(const ControlDesign& design, CanvasMetrics& metrics) : Control(design), metrics_(&metrics) {}
 
 void PictureBox::Cls() {
   items_.clear();

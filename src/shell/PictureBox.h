@@ -26,7 +26,7 @@ using CanvasItem = std::variant<CanvasText, CanvasBox>;
 
 class PictureBox : public Control {
  public:
-  PictureBox(const ControlSpec& spec, CanvasMetrics& metrics);
+  PictureBox(const ControlDesign& design, CanvasMetrics& metrics);
 
   // Erases everything; the print position goes to the top-left corner.
   void Cls();

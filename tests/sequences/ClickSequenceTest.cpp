@@ -18,6 +18,7 @@
 #include <sstream>
 
 #include "files/GroupFormat.h"
+#include "files/HistoryNames.h"
 #include "files/HistoryFormat.h"
 #include "files/StoredText.h"
 #include "shell/Form1.h"
@@ -98,14 +99,6 @@ bool SameRows(const std::vector<HistoryRow>& a, const std::vector<HistoryRow>& b
 std::vector<std::string> RowLines(const std::string& bytes) {
   auto lines = LinesAfterStart(bytes);
   return lines ? *lines : std::vector<std::string>{};
-}
-
-std::string GroupFileNameFor(const std::string& text) {
-  if (text.size() >= 3) {
-    std::string last = text.substr(text.size() - 3);
-    if (last == "txt" || last == "TXT" || last == "Txt") return text;
-  }
-  return text + ".txt";
 }
 
 template <typename T>

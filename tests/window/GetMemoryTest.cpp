@@ -25,6 +25,12 @@ std::string ExpectedHistory() {
          " 2  ,  7  ,  5  ,  0  ,  1  ,  8  , 17 ,  ,  ,  ,  ,  ,  ,  ,  , \r\n";
 }
 
+// The group the uploads are stored for.
+void StoreSprinters(WindowHarness& w) {
+  fs::create_directories(w.Folder() / "UserData");
+  fs::copy_file(fs::path(RC_FIXTURES_DIR) / "files" / "Sprinters.txt", w.Folder() / "UserData" / "Sprinters.txt");
+}
+
 QString MessUsb(WindowHarness& w) { return w.As<QLabel>("MessUSB")->text(); }
 
 }  // namespace
@@ -37,8 +43,7 @@ class GetMemoryTest : public QObject {
     auto timer = MakeSimulatedTimerPlatform(kImage.string(), &error);
     QVERIFY2(timer, error.c_str());
     WindowHarness w({timer.get(), {}, true});
-    fs::create_directories(w.Folder() / "UserData");
-    fs::copy_file(fs::path(RC_FIXTURES_DIR) / "files" / "Sprinters.txt", w.Folder() / "UserData" / "Sprinters.txt");
+    StoreSprinters(w);
     w.clock.now = {2024, 1, 15, 10, 5, 12};
     w.Start();
     // An idle timer: every read times out and the link is opened again.
@@ -67,8 +72,7 @@ class GetMemoryTest : public QObject {
     auto timer = MakeSimulatedTimerPlatform(kImage.string(), &error);
     QVERIFY2(timer, error.c_str());
     WindowHarness w({timer.get(), {}, true});
-    fs::create_directories(w.Folder() / "UserData");
-    fs::copy_file(fs::path(RC_FIXTURES_DIR) / "files" / "Sprinters.txt", w.Folder() / "UserData" / "Sprinters.txt");
+    StoreSprinters(w);
     w.Start();
     w.Choose("Combo1", QStringLiteral("Sprinters.txt"));
     w.Click("GetMemory");
