@@ -3,7 +3,7 @@
 #include "files/HistoryNames.h"
 #include "decode/MemoryDecoder.h"
 #include "files/FileUtils.h"
-#include "shell/Folders.h"
+#include "files/FileIO.h"
 #include "shell/Form1.h"
 #include "shell/Messages.h"
 

@@ -2,7 +2,7 @@
 #include "editing/EntryText.h"
 #include "editing/ResultRows.h"
 #include "files/FileUtils.h"
-#include "shell/Folders.h"
+#include "files/FileIO.h"
 #include "shell/Form1.h"
 #include "shell/Messages.h"
 #include "shell/Numbers.h"

@@ -1,7 +1,7 @@
 // Picking a line on the canvas and deleting it.
 #include "editing/ResultRows.h"
 #include "files/FileUtils.h"
-#include "shell/Folders.h"
+#include "files/FileIO.h"
 #include "shell/Form1.h"
 #include "shell/Messages.h"
 #include "shell/Numbers.h"

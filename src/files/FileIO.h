@@ -1,10 +1,7 @@
-// Whole-file reads and replace-on-success writes. A write goes to a temporary
-// file in the same folder and is renamed over the old file only when every
-// byte is on disk, so a failed write never harms what was there.
+// The file operations the core calls, each on the file system in use
+// (files/FileSystem.h). Paths are joined with the platform's separator.
 #pragma once
 
-#include <cstddef>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,9 +16,14 @@ bool WriteFileReplacing(const std::string& path, std::string_view bytes);
 // The file's bytes, or nothing when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::string& path);
 
-// Tests simulate a full disk: when set, the hook is asked before each write
-// and returns how many bytes may reach the disk before the write fails.
-using WriteFaultHook = std::function<std::optional<size_t>(const std::string& path)>;
-void SetWriteFaultHookForTesting(WriteFaultHook hook);
+// true when path names an existing folder; false for a file, for nothing, and
+// on any error of the file system.
+bool IsFolder(const std::string& path);
+
+// Joins a folder and a name with one separator.
+std::string JoinPath(const std::string& folder, const std::string& name);
+
+// name itself when it is absolute, else name inside folder.
+std::string ResolvePath(const std::string& folder, const std::string& name);
 
 }  // namespace rc

@@ -1,6 +1,6 @@
 #include <algorithm>
-#include <filesystem>
 
+#include "files/FileSystem.h"
 #include "files/FileUtils.h"
 
 namespace rc {
@@ -39,13 +39,8 @@ bool ListedBefore(const std::string& a, const std::string& b) {
 }  // namespace
 
 std::vector<std::string> ListTextFiles(const std::string& folder, const std::string& prefix) {
-  namespace fs = std::filesystem;
   std::vector<std::string> names;
-  std::error_code error;
-  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    std::error_code statusError;
-    if (it->is_directory(statusError) || statusError) continue;
-    std::string name = it->path().filename().string();
+  for (std::string& name : Files().FileNamesIn(folder)) {
     if (name.size() >= prefix.size() + 4 && name.compare(0, prefix.size(), prefix) == 0 && EndsWithTxt(name)) {
       names.push_back(std::move(name));
     }

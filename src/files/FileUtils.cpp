@@ -3,7 +3,6 @@
 
 #include "files/FileIO.h"
 #include "files/StoredText.h"
-#include "shell/Folders.h"
 #include "shell/Form1.h"
 #include "shell/Messages.h"
 

@@ -3,7 +3,7 @@
 
 #include "files/FileUtils.h"
 #include "files/HistoryFormat.h"
-#include "shell/Folders.h"
+#include "files/FileIO.h"
 #include "shell/Form1.h"
 #include "shell/Messages.h"
 

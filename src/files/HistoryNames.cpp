@@ -1,11 +1,10 @@
 #include "files/HistoryNames.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <string_view>
 
 #include "files/FileIO.h"
-#include "shell/Folders.h"
+#include "files/FileSystem.h"
 
 namespace rc {
 
@@ -75,9 +74,8 @@ bool IsHistoryNameOf(const std::string& name, const std::string& groupBase) {
 
 std::string UnusedHistoryStem(const std::string& timerDataPath, const std::string& stem) {
   auto taken = [&](const std::string& candidate) {
-    std::error_code error;
-    return std::filesystem::exists(JoinPath(timerDataPath, candidate + ".txt"), error) ||
-           std::filesystem::exists(JoinPath(JoinPath(timerDataPath, kRawUploadFolder), candidate + ".bin"), error);
+    return Files().Exists(JoinPath(timerDataPath, candidate + ".txt")) ||
+           Files().Exists(JoinPath(JoinPath(timerDataPath, kRawUploadFolder), candidate + ".bin"));
   };
   if (!taken(stem)) return stem;
   for (int counter = 2;; ++counter) {
@@ -88,8 +86,7 @@ std::string UnusedHistoryStem(const std::string& timerDataPath, const std::strin
 
 bool SaveRawUpload(const std::string& timerDataPath, const std::string& fileName, std::string_view bytes) {
   std::string folder = JoinPath(timerDataPath, kRawUploadFolder);
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
+  Files().MakeFolders(folder);
   return WriteFileReplacing(JoinPath(folder, fileName), bytes);
 }
 

@@ -1,5 +1,4 @@
-#include <filesystem>
-
+#include "files/FileSystem.h"
 #include "files/FileUtils.h"
 
 namespace rc {
@@ -13,9 +12,7 @@ bool IsSafeFileName(const std::string& name) {
 }
 
 bool IsFile(const std::string& path) {
-  std::error_code error;
-  auto status = std::filesystem::status(path, error);
-  return !error && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
+  return Files().IsFile(path);
 }
 
 }  // namespace rc

@@ -2,11 +2,11 @@
 // (all results, a ranked test or a profile) with the columns of the current page.
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 
+#include "files/FileSystem.h"
 #include "files/HistoryNames.h"
 #include "files/FileUtils.h"
-#include "shell/Folders.h"
+#include "files/FileIO.h"
 #include "shell/Form1.h"
 #include "shell/Numbers.h"
 #include "shell/StartListRows.h"
@@ -39,8 +39,7 @@ std::string Form1::ReportFallbackPath() {
   // Beside an older report of the same minute, never over it.
   const std::string folder = JoinPath(ProgramFolder, "Reports");
   std::string path = JoinPath(folder, stem + ".pdf");
-  std::error_code error;
-  for (int n = 2; std::filesystem::exists(path, error); ++n) path = JoinPath(folder, stem + "_" + std::to_string(n) + ".pdf");
+  for (int n = 2; Files().Exists(path); ++n) path = JoinPath(folder, stem + "_" + std::to_string(n) + ".pdf");
   return path;
 }
 

@@ -1,10 +1,10 @@
 #include "shell/Form1.h"
 
-#include <filesystem>
 #include <stdexcept>
 #include <string_view>
 #include <type_traits>
 
+#include "files/FileIO.h"
 #include "timerlink/TimerLink.h"
 
 namespace rc {
@@ -70,9 +70,7 @@ const char* DesignCaption(std::string_view name) {
 }
 
 std::string Form1::ResolveInCurrentFolder(const std::string& name) const {
-  std::filesystem::path path(name);
-  if (path.is_absolute()) return name;
-  return (std::filesystem::path(CurrentFolder) / path).string();
+  return ResolvePath(CurrentFolder, name);
 }
 
 }  // namespace rc

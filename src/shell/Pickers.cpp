@@ -1,10 +1,10 @@
 // The group list (Combo1) and the results-history list (Combo2).
 #include <chrono>
-#include <filesystem>
 
+#include "files/FileSystem.h"
 #include "files/HistoryNames.h"
 #include "files/FileUtils.h"
-#include "shell/Folders.h"
+#include "files/FileIO.h"
 #include "shell/Form1.h"
 #include "shell/Messages.h"
 
@@ -30,8 +30,7 @@ bool DeleteChosenFile(Form1& form, const std::string& folder, const std::string&
   if (!form.Ask(kDeleteFileQuestion + name)) return false;
   form.CurrentFolder = folder;
   std::string path = JoinPath(folder, name);
-  std::error_code error;
-  if (IsFile(path)) std::filesystem::remove(path, error);
+  Files().RemoveFile(path);
   return true;
 }
 

@@ -1,8 +1,7 @@
 // Start-up, the language setting and shutdown.
-#include <filesystem>
 
+#include "files/FileSystem.h"
 #include "files/FileIO.h"
-#include "shell/Folders.h"
 #include "shell/Form1.h"
 #include "shell/Messages.h"
 
@@ -42,7 +41,7 @@ void Form1::Form_Load() {
   VScroll1.SetMin(0);
   VScroll1.SetValue(0);
 
-  ProgramFolder = platform_.startFolder.empty() ? std::filesystem::current_path().string() : platform_.startFolder;
+  ProgramFolder = platform_.startFolder.empty() ? Files().StartFolder() : platform_.startFolder;
   CurrentFolder = ProgramFolder;
   UserDataPath = JoinPath(ProgramFolder, "UserData");
   TimerDataPath = JoinPath(ProgramFolder, "TimerData");
@@ -70,8 +69,7 @@ void Form1::Form_Load() {
 void Form1::EnsureDataFolders() {
   for (const std::string* path : {&UserDataPath, &TimerDataPath}) {
     if (!IsFolder(*path)) {
-      std::error_code error;
-      std::filesystem::create_directory(*path, error);  // a failure surfaces at the first file operation
+      Files().MakeFolders(*path);  // a failure surfaces at the first file operation
     }
   }
 }

@@ -2,7 +2,7 @@
 
 #include "editing/ResultFixture.h"
 #include "files/FileUtils.h"
-#include "shell/Folders.h"
+#include "files/FileIO.h"
 #include "shell/Messages.h"
 #include "support/AthleteBoxes.h"
 #include "support/Canvas.h"

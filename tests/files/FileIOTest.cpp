@@ -1,7 +1,10 @@
 // Replacing a stored file: what becomes of the old file's permissions.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
 
 #include "files/FileTestSupport.h"
 
@@ -48,6 +51,29 @@ TEST(WriteFileReplacing, NewFileIsCreated) {
   EXPECT_EQ(ReadBytes(file), "line\r\n");
   EXPECT_NE(ModeOf(file) & S_IWUSR, 0u);  // the next save can replace it
   EXPECT_EQ(FolderNames(folder.Path()), (std::vector<std::string>{"New.txt"}));
+}
+
+// The system stops the write part-way, as a full disk does: the old file stays
+// whole and the half-written temporary file is gone.
+TEST(WriteFileReplacing, WriteStoppedPartWayLeavesOldFileWhole) {
+  TempFolder folder;
+  fs::path file = folder.Path() / "Sprinters.txt";
+  const std::string old = "old line\r\n";
+  WriteBytes(file, old);
+
+  struct rlimit saved {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = saved;
+  small.rlim_cur = 40;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const bool written = WriteFileReplacing(file.string(), std::string(1000, 'x'));
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previousHandler);
+
+  EXPECT_FALSE(written);
+  EXPECT_EQ(ReadBytes(file), old);
+  EXPECT_EQ(FolderNames(folder.Path()), (std::vector<std::string>{"Sprinters.txt"}));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "files/FileIO.h"
+#include "support/FullDisk.h"
 #include "support/TestForm.h"
 
 namespace rc::test {
@@ -24,15 +25,5 @@ inline std::vector<std::string> FolderNames(const std::filesystem::path& folder)
   return names;
 }
 
-// Every write fails after `limit` bytes while this lives, as on a full disk.
-class FailingWrites {
- public:
-  explicit FailingWrites(size_t limit) {
-    SetWriteFaultHookForTesting([limit](const std::string&) { return std::optional<size_t>(limit); });
-  }
-  ~FailingWrites() { SetWriteFaultHookForTesting(nullptr); }
-  FailingWrites(const FailingWrites&) = delete;
-  FailingWrites& operator=(const FailingWrites&) = delete;
-};
 
 }  // namespace rc::test

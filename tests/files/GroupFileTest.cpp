@@ -171,7 +171,7 @@ TEST(WriteGroupFile, FailedWriteKeepsTheOldFileWhole) {
 
   form.AthleteTable[9] = {"9", "New Athlete", "", "", "", "", ""};
   {
-    FailingWrites full(before.size() / 2);
+    FullDisk full;
     form.WriteGroupFile();
   }
   EXPECT_EQ(t.dialogs.messages, (std::vector<std::string>{"Error Writing File"}));

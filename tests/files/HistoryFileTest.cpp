@@ -182,7 +182,7 @@ TEST(WriteHistoryFile, FailedWriteKeepsTheOldFileWhole) {
 
   form.ResultTimes(0, 2) = 18;  // the score changed
   {
-    FailingWrites full(before.size() - 10);
+    FullDisk full;
     form.WriteHistoryFile();
   }
   EXPECT_EQ(t.dialogs.messages, (std::vector<std::string>{"Error Writing File"}));

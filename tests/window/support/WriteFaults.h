@@ -12,21 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "files/FileIO.h"
+#include "support/FullDisk.h"
 
 namespace rc::test {
 
-// Every write of the program stops half-way while this lives, as on a full
-// disk (the replace-on-success write's own fault hook: folders can still be made).
-class FullDisk {
- public:
-  FullDisk() {
-    SetWriteFaultHookForTesting([](const std::string&) { return std::optional<size_t>(40); });
-  }
-  ~FullDisk() { SetWriteFaultHookForTesting(nullptr); }
-  FullDisk(const FullDisk&) = delete;
-  FullDisk& operator=(const FullDisk&) = delete;
-};
 
 // Folders in which no file can be made, renamed or removed while this lives.
 // Permission bits first; where they do not stop this process (root, as in CI)

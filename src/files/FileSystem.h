@@ -1,0 +1,59 @@
+// The operating system's files, reached through one small interface so that
+// another platform adds one file. Names are the program's own Windows-1252
+// bytes; each implementation converts them at its boundary.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rc {
+
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+
+  // The file's bytes, or nothing when it cannot be read (or is a folder).
+  virtual std::optional<std::string> ReadWholeFile(const std::string& path) = 0;
+  // Writes to a temporary file in the same folder and puts it in the old
+  // file's place only when every byte is on disk. false when anything failed
+  // or the old file is read-only; the old file (if any) is then untouched and
+  // no temporary file is left behind. A replaced file keeps its permissions.
+  virtual bool WriteFileReplacing(const std::string& path, std::string_view bytes) = 0;
+  virtual bool IsFile(const std::string& path) = 0;    // an existing file, not a folder
+  virtual bool IsFolder(const std::string& path) = 0;  // an existing folder
+  virtual bool Exists(const std::string& path) = 0;    // anything by that name
+  // Makes the folder and any missing parents; true when it exists afterwards.
+  virtual bool MakeFolders(const std::string& path) = 0;
+  virtual bool RemoveFile(const std::string& path) = 0;
+  // The names of the files (never folders) directly in folder, in no order;
+  // none when it cannot be read.
+  virtual std::vector<std::string> FileNamesIn(const std::string& folder) = 0;
+  // The folder the process was started in.
+  virtual std::string StartFolder() = 0;
+  // The platform's own separator ("/" or "\").
+  virtual char Separator() const = 0;
+  virtual bool IsAbsolutePath(const std::string& path) const = 0;
+};
+
+// The operating system's file system: whichever implementation the build links.
+FileSystem& NativeFileSystem();
+
+// What the program uses: the native one, unless a test put another in its place.
+FileSystem& Files();
+
+// Puts fs in the native one's place until the returned value is destroyed.
+// For tests: a full disk, a file changed behind the program's back.
+class ScopedFileSystem {
+ public:
+  explicit ScopedFileSystem(FileSystem& fs);
+  ~ScopedFileSystem();
+  ScopedFileSystem(const ScopedFileSystem&) = delete;
+  ScopedFileSystem& operator=(const ScopedFileSystem&) = delete;
+
+ private:
+  FileSystem* previous_;
+};
+
+}  // namespace rc

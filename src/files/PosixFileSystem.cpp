@@ -1,0 +1,132 @@
+// The file system of Linux and other POSIX systems: names are passed to the
+// system as the bytes they are.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+
+#include "files/FileSystem.h"
+
+namespace rc {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string TemporaryNameFor(const std::string& path) {
+  static std::mt19937_64 generator{std::random_device{}()};
+  fs::path target(path);
+  char suffix[32];
+  std::snprintf(suffix, sizeof suffix, ".%016llx.tmp", static_cast<unsigned long long>(generator()));
+  return (target.parent_path() / ("." + target.filename().string() + suffix)).string();
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+constexpr mode_t kPermissionBits = 0777;
+constexpr mode_t kWriteBits = S_IWUSR | S_IWGRP | S_IWOTH;
+
+class PosixFileSystem final : public FileSystem {
+ public:
+  std::optional<std::string> ReadWholeFile(const std::string& path) override {
+    std::error_code error;
+    if (!fs::is_regular_file(path, error)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return bytes;
+  }
+
+  bool WriteFileReplacing(const std::string& path, std::string_view bytes) override {
+    // A rename asks only the folder for leave, so a file the user made
+    // read-only would be replaced without a word: its mode is checked here,
+    // by the bits as well, since access() lets root write anything. A file
+    // that is replaced keeps its mode.
+    struct stat old {};
+    const bool replacing = ::stat(path.c_str(), &old) == 0;
+    if (replacing && ((old.st_mode & kWriteBits) == 0 || ::access(path.c_str(), W_OK) != 0)) return false;
+
+    std::string temporary = TemporaryNameFor(path);
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    bool ok = !replacing || ::fchmod(fd, old.st_mode & kPermissionBits) == 0;
+    ok = ok && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    if (ok) ok = std::rename(temporary.c_str(), path.c_str()) == 0;
+    if (!ok) ::unlink(temporary.c_str());
+    return ok;
+  }
+
+  bool IsFile(const std::string& path) override {
+    std::error_code error;
+    auto status = fs::status(path, error);
+    return !error && fs::exists(status) && !fs::is_directory(status);
+  }
+
+  bool IsFolder(const std::string& path) override {
+    std::error_code error;
+    return fs::is_directory(path, error) && !error;
+  }
+
+  bool Exists(const std::string& path) override {
+    std::error_code error;
+    return fs::exists(path, error);
+  }
+
+  bool MakeFolders(const std::string& path) override {
+    std::error_code error;
+    fs::create_directories(path, error);
+    return IsFolder(path);
+  }
+
+  bool RemoveFile(const std::string& path) override {
+    std::error_code error;
+    return IsFile(path) && fs::remove(path, error);
+  }
+
+  std::vector<std::string> FileNamesIn(const std::string& folder) override {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+      std::error_code statusError;
+      if (it->is_directory(statusError) || statusError) continue;
+      names.push_back(it->path().filename().string());
+    }
+    return names;
+  }
+
+  std::string StartFolder() override {
+    std::error_code error;
+    return fs::current_path(error).string();
+  }
+
+  char Separator() const override { return '/'; }
+
+  bool IsAbsolutePath(const std::string& path) const override { return !path.empty() && path.front() == '/'; }
+};
+
+}  // namespace
+
+FileSystem& NativeFileSystem() {
+  static PosixFileSystem native;
+  return native;
+}
+
+}  // namespace rc

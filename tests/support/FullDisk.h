@@ -1,0 +1,43 @@
+// A disk on which every write fails, as when it is full: every other file
+// operation goes to the real file system.
+#pragma once
+
+#include "files/FileSystem.h"
+
+namespace rc::test {
+
+class FullDiskFileSystem final : public FileSystem {
+ public:
+  std::optional<std::string> ReadWholeFile(const std::string& path) override { return real_.ReadWholeFile(path); }
+  bool WriteFileReplacing(const std::string&, std::string_view) override {
+    ++refusedWrites;
+    return false;
+  }
+  bool IsFile(const std::string& path) override { return real_.IsFile(path); }
+  bool IsFolder(const std::string& path) override { return real_.IsFolder(path); }
+  bool Exists(const std::string& path) override { return real_.Exists(path); }
+  bool MakeFolders(const std::string& path) override { return real_.MakeFolders(path); }
+  bool RemoveFile(const std::string& path) override { return real_.RemoveFile(path); }
+  std::vector<std::string> FileNamesIn(const std::string& folder) override { return real_.FileNamesIn(folder); }
+  std::string StartFolder() override { return real_.StartFolder(); }
+  char Separator() const override { return real_.Separator(); }
+  bool IsAbsolutePath(const std::string& path) const override { return real_.IsAbsolutePath(path); }
+
+  int refusedWrites = 0;
+
+ private:
+  FileSystem& real_ = NativeFileSystem();
+};
+
+// The full disk in the program's place while this lives.
+class FullDisk {
+ public:
+  FullDisk() : scope_(disk_) {}
+  int RefusedWrites() const { return disk_.refusedWrites; }
+
+ private:
+  FullDiskFileSystem disk_;
+  ScopedFileSystem scope_;
+};
+
+}  // namespace rc::test
