@@ -1,5 +1,6 @@
 // The download driver: a complete upload in the receive ring becomes the
 // results table on screen, a new results history and a raw copy.
+#include "files/GroupHistories.h"
 #include "files/HistoryNames.h"
 #include "decode/MemoryDecoder.h"
 #include "files/FileUtils.h"
@@ -30,6 +31,18 @@ void Form1::ProcessDownload() {
   DrawResultTable();
 
   bool grouped = !Combo1.Text().empty() && !GroupFileName.empty();
+  // The timer keeps its memory, so the same upload is often asked for twice.
+  if (requested && grouped) {
+    std::string earlier = HistoryOfSameUpload(TimerDataPath, GroupBaseName(GroupFileName), raw);
+    if (!earlier.empty()) {
+      AskAboutSameUpload(earlier, raw);
+      return;
+    }
+  }
+  StoreUpload(raw, requested, grouped);
+}
+
+void Form1::StoreUpload(const std::string& raw, bool requested, bool grouped) {
   std::string stem;
   if (requested && grouped) {
     MakeHistoryFileName();

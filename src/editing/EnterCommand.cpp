@@ -32,6 +32,11 @@ void Form1::Command_Enter_Click() {
     UpdateViewButtons();
     return;
   }
+  if (StartListShown == 0 && SeasonMode == 1) {
+    ShowSeason();
+    UpdateViewButtons();
+    return;
+  }
   if (StartListShown == 0 && ScoreMode == 1) {
     // A score goes into the history the table holds, whatever Combo2's edit field says.
     if (!ResultsFile.Bound()) {

@@ -34,7 +34,7 @@ std::string DescribeResultRow(const Form1& form, int row) {
 }  // namespace
 
 void Form1::Picture1_MouseDown(int, int, double, double y) {
-  if (ViewMode == 1 || RankMode == 1 || ScoreMode == 1 || InstructionsShown == 1) return;
+  if (ViewMode != 0 || RankMode == 1 || ScoreMode == 1 || InstructionsShown == 1) return;
   double h = Picture1.TextHeight("hi");
   if (y > 5) y -= 5;
   // A click in the lower half of a line counts as the next line.

@@ -2,6 +2,8 @@
 #include "files/FileUtils.h"
 
 #include "files/FileIO.h"
+#include "files/FileSystem.h"
+#include "files/PreviousVersions.h"
 #include "files/StoredText.h"
 #include "shell/Form1.h"
 #include "shell/Messages.h"
@@ -36,7 +38,20 @@ std::optional<std::string> ReadStoredFile(Form1& form, const std::string& folder
 }
 
 bool WriteStoredFile(Form1& form, const std::string& path, const std::string& bytes) {
-  if (WriteFileReplacing(path, bytes)) return true;
+  // The version this write replaces is kept first. Where it cannot be kept
+  // (a full disk, a read-only folder) nothing is written either: a wrong
+  // score or Delete must always be undoable, and the coach is told that the
+  // write failed, as for any other failed write.
+  auto kept = KeepPreviousVersion(path, form.Now(), &bytes);
+  if (!kept) {
+    form.Message(kErrorWritingFileMessage);
+    return false;
+  }
+  if (WriteFileReplacing(path, bytes)) {
+    if (!kept->empty()) DropOldVersions(path);
+    return true;
+  }
+  if (!kept->empty()) Files().RemoveFile(*kept);  // nothing was replaced
   form.Message(kErrorWritingFileMessage);
   return false;
 }

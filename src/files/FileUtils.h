@@ -29,7 +29,8 @@ std::vector<std::string> ListTextFiles(const std::string& folder, const std::str
 std::optional<std::string> ReadStoredFile(Form1& form, const std::string& folder, const std::string& name);
 
 // Writes a stored file, replacing the old one only when every byte is
-// written; false, after "Error Writing File", when it failed.
+// written and the old one is kept in Previous (files/PreviousVersions.h);
+// false, after the message saying which failed, when it was not written.
 bool WriteStoredFile(Form1& form, const std::string& path, const std::string& bytes);
 
 }  // namespace rc

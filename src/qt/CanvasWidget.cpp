@@ -49,7 +49,23 @@ void CanvasWidget::paintEvent(QPaintEvent* event) {
       std::visit(
           [&painter, pass](const auto& drawn) {
             using T = std::decay_t<decltype(drawn)>;
-            if constexpr (std::is_same_v<T, CanvasText>) {
+            if constexpr (std::is_same_v<T, CanvasLine>) {
+              if (pass != 0) return;
+              painter.save();
+              painter.setRenderHint(QPainter::Antialiasing);
+              painter.drawLine(QPointF(drawn.x1, drawn.y1) / kTwipsPerPixel, QPointF(drawn.x2, drawn.y2) / kTwipsPerPixel);
+              painter.restore();
+            } else if constexpr (std::is_same_v<T, CanvasPoint>) {
+              if (pass != 0) return;
+              const double side = drawn.size / kTwipsPerPixel;
+              const QRectF square(drawn.x / kTwipsPerPixel - side / 2, drawn.y / kTwipsPerPixel - side / 2, side, side);
+              if (drawn.filled) {
+                painter.fillRect(square, Qt::black);
+              } else {
+                painter.fillRect(square, Qt::white);
+                painter.drawRect(square);
+              }
+            } else if constexpr (std::is_same_v<T, CanvasText>) {
               if (pass != 0) return;
               const QFont font = CanvasFont(drawn.points);
               painter.setFont(font);

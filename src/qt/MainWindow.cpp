@@ -107,6 +107,8 @@ void MainWindow::ConnectHandlers() {
       {&form_.Command_Score, &Form1::Command_Score_Click},
       {&form_.SortData, &Form1::SortData_Click},
       {&form_.Command_SortRank, &Form1::Command_SortRank_Click},
+      {&form_.Command_Season, &Form1::Command_Season_Click},
+      {&form_.Command_Export, &Form1::Command_Export_Click},
       {&form_.PrintC, &Form1::PrintC_Click},
       {&form_.Command_Finish, &Form1::Command_Finish_Click},
       {&form_.Command_Split, &Form1::Command_Split_Click},

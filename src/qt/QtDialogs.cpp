@@ -27,6 +27,11 @@ void QtDialogs::ShowMessageAfterTick(const std::string& text) {
   QTimer::singleShot(0, context, [this, text] { ShowMessage(text); });
 }
 
+void QtDialogs::AskAfterTick(const std::string& text, std::function<void(bool)> answered) {
+  QObject* context = parent_ ? static_cast<QObject*>(parent_.data()) : QCoreApplication::instance();
+  QTimer::singleShot(0, context, [this, text, answered = std::move(answered)] { answered(AskOkCancel(text)); });
+}
+
 bool QtDialogs::AskOkCancel(const std::string& text) {
   return Show(parent_, text, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
 }

@@ -16,6 +16,7 @@ class QtDialogs : public Dialogs {
   void ShowMessage(const std::string& text) override;
   bool AskOkCancel(const std::string& text) override;
   void ShowMessageAfterTick(const std::string& text) override;
+  void AskAfterTick(const std::string& text, std::function<void(bool)> answered) override;
 
  private:
   QPointer<QWidget> parent_;

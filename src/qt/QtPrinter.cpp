@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPen>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -18,6 +19,8 @@ namespace rc {
 namespace {
 
 constexpr double kMarginMm = 10.0;
+constexpr double kFigureLineMm = 0.3;
+constexpr double kFigurePointMm = 1.8;
 
 QString FromCp1252(const std::string& text) { return QString::fromStdString(Cp1252ToUtf8(text)); }
 
@@ -39,6 +42,7 @@ QFont ReportFont(double points, bool bold) {
 
 void QtPrinter::StartDocument(const std::string& fallbackPdfPath) {
   lines_.clear();
+  figures_.clear();
   current_.clear();
   fallbackPdfPath_ = fallbackPdfPath;
 }
@@ -49,6 +53,11 @@ void QtPrinter::SetFont(double points, bool bold) {
 }
 
 void QtPrinter::PrintAt(double mm, const std::string& text) { current_.push_back({mm, text}); }
+
+void QtPrinter::PrintFigure(const Figure& figure) {
+  if (!current_.empty()) EndLine();
+  figures_.emplace_back(lines_.size(), figure);
+}
 
 void QtPrinter::EndLine() {
   lines_.push_back(std::move(current_));
@@ -83,6 +92,7 @@ std::string QtPrinter::EndDocument() {
   for (const auto& line : lines_) {
     for (const auto& piece : line) widestMm = std::max(widestMm, piece.mm + widthMm(piece.text, points_));
   }
+  for (const auto& [at, figure] : figures_) widestMm = std::max(widestMm, figure.x + figure.width);
   double portraitWidthMm = QPageSize(QPageSize::A4).size(QPageSize::Millimeter).width() - 2 * kMarginMm;
   printer.setPageOrientation(widestMm > portraitWidthMm ? QPageLayout::Landscape : QPageLayout::Portrait);
   printer.setPageMargins(QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter);
@@ -93,7 +103,39 @@ std::string QtPrinter::EndDocument() {
   const QFontMetricsF deviceMetrics(font, &printer);
   const double lineHeight = deviceMetrics.lineSpacing();
   double y = 0;
-  for (const auto& line : lines_) {
+  auto figures = figures_.begin();
+  // The drawings due before line `index`: each whole on one page.
+  auto drawFiguresBefore = [&](size_t index) {
+    for (; figures != figures_.end() && figures->first <= index; ++figures) {
+      const Figure& figure = figures->second;
+      const double height = figure.height * dotsPerMm;
+      if (y + height > page.height() && y > 0) {
+        printer.newPage();
+        y = 0;
+      }
+      painter.save();
+      painter.translate(figure.x * dotsPerMm, y);
+      painter.scale(dotsPerMm, dotsPerMm);  // millimetres from here on
+      painter.setRenderHint(QPainter::Antialiasing);
+      painter.setPen(QPen(Qt::black, kFigureLineMm));
+      for (const FigureLine& l : figure.lines) painter.drawLine(QPointF(l.x1, l.y1), QPointF(l.x2, l.y2));
+      for (const FigurePoint& p : figure.points) {
+        const QRectF square(p.x - kFigurePointMm / 2, p.y - kFigurePointMm / 2, kFigurePointMm, kFigurePointMm);
+        painter.fillRect(square, p.filled ? Qt::black : Qt::white);
+        painter.drawRect(square);
+      }
+      painter.restore();
+      painter.setFont(font);
+      for (const FigureText& t : figure.texts) {
+        painter.drawText(QPointF((figure.x + t.x) * dotsPerMm, y + t.y * dotsPerMm + deviceMetrics.ascent()),
+                         FromCp1252(t.text));
+      }
+      y += height;
+    }
+  };
+  for (size_t index = 0; index < lines_.size(); ++index) {
+    drawFiguresBefore(index);
+    const auto& line = lines_[index];
     for (const auto& fitted : FitPrintedLine(line, page.width() / dotsPerMm, points_, widthMm)) {
       if (y + lineHeight > page.height() && y > 0) {
         printer.newPage();
@@ -106,6 +148,7 @@ std::string QtPrinter::EndDocument() {
       y += lineHeight;
     }
   }
+  drawFiguresBefore(lines_.size());
   if (!painter.end()) return toPdf ? kErrorWritingFileMessage : kPrinterNotReadyMessage;
   if (!toPdf) return {};
   return kReportSavedAsMessage + Utf8ToCp1252(QDir::toNativeSeparators(pdfPath).toStdString());

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "reports/LineFit.h"
@@ -16,6 +17,7 @@ class QtPrinter : public Printer {
   void SetFont(double points, bool bold) override;
   void PrintAt(double mm, const std::string& text) override;
   void EndLine() override;
+  void PrintFigure(const Figure& figure) override;
   std::string EndDocument() override;
 
   // Tests print to a PDF even where a printer exists.
@@ -23,6 +25,7 @@ class QtPrinter : public Printer {
 
  private:
   std::vector<std::vector<PrintPiece>> lines_;
+  std::vector<std::pair<size_t, Figure>> figures_;  // each printed before the line of that index
   std::vector<PrintPiece> current_;
   std::string fallbackPdfPath_;
   double points_ = 10.0;

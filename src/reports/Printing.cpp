@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "files/FileSystem.h"
 #include "files/HistoryNames.h"
 #include "files/FileUtils.h"
 #include "files/FileIO.h"
+#include "files/UnusedPath.h"
 #include "shell/Form1.h"
 #include "shell/Numbers.h"
 #include "shell/StartListRows.h"
@@ -25,6 +25,8 @@ void Form1::PrintC_Click() {
   if (StartListShown != 0) {
     PrintStartList();
     PrintBlinkCount = 20;
+  } else if (ViewMode == kSeasonView) {
+    PrintSeason();
   } else {
     PrintZozezovTable();
   }
@@ -37,13 +39,10 @@ std::string Form1::ReportFallbackPath() {
   std::string stem = HistoryNameStem(base, Now());
   if (!IsSafeFileName(stem)) stem = HistoryNameStem(kNoGroupName, Now());
   // Beside an older report of the same minute, never over it.
-  const std::string folder = JoinPath(ProgramFolder, "Reports");
-  std::string path = JoinPath(folder, stem + ".pdf");
-  for (int n = 2; Files().Exists(path); ++n) path = JoinPath(folder, stem + "_" + std::to_string(n) + ".pdf");
-  return path;
+  return UnusedPath(JoinPath(ProgramFolder, "Reports"), stem, ".pdf");
 }
 
-void Form1::SendReport(const std::vector<ReportLine>& lines) {
+void Form1::SendReport(const std::vector<ReportLine>& lines, const Figure* figure) {
   Printer& printer = platform_.printer;
   printer.StartDocument(ReportFallbackPath());
   printer.SetFont(kPrintPoints, false);
@@ -51,6 +50,7 @@ void Form1::SendReport(const std::vector<ReportLine>& lines) {
     for (const PlacedText& placed : line) printer.PrintAt(placed.mm, placed.text);
     printer.EndLine();
   }
+  if (figure) printer.PrintFigure(*figure);
   std::string outcome = printer.EndDocument();
   if (!outcome.empty()) Message(outcome);
 }

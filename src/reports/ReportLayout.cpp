@@ -11,6 +11,8 @@ void Blank(std::vector<ReportLine>& lines, int count) {
   for (int i = 0; i < count; ++i) lines.push_back({{0, kBlankLine}});
 }
 
+}  // namespace
+
 std::vector<ReportLine> HeadingBlock(const ReportHeading& heading, double mm) {
   std::vector<ReportLine> lines;
   Blank(lines, 3);
@@ -20,8 +22,6 @@ std::vector<ReportLine> HeadingBlock(const ReportHeading& heading, double mm) {
   lines.push_back({{mm, "Date  =  " + heading.date}});
   return lines;
 }
-
-}  // namespace
 
 std::vector<ReportLine> ResultReport(const ReportHeading& heading, const ReportLine& underHeading, int splitPage,
                                      const std::vector<FormattedRow>& rows) {

@@ -22,6 +22,10 @@ struct ReportHeading {
   std::string title, language, groupFileName, date;
 };
 
+// Three blank lines, then the title, the language, "Group  =  " and
+// "Date  =  " lines, each at mm.
+std::vector<ReportLine> HeadingBlock(const ReportHeading& heading, double mm);
+
 // The result table: the heading block at 20 mm, the line under it ("Rank
 // Zozezov", a profile's athlete line, or none), the column headings of the
 // page, then one line per row.

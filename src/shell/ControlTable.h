@@ -37,6 +37,7 @@ inline constexpr Colour kActive = ActiveButtonColour;
   X(Control,    Text_Athlete,         TextBox,   11520, 1320, 2535, 315,  "",                    kBoxFont,      kWhite,  0)  \
   X(Control,    Label_Name,           Label,     9960,  1680, 1395, 255,  "Name",                kLabelFont,    kBack,   -1) \
   X(Control,    Text_Name,            TextBox,   11520, 1680, 2535, 315,  "",                    kBoxFont,      kWhite,  1)  \
+  X(Control,    Command_Season,       Button,    14400, 1680, 2175, 495,  "Season",              kButtonFont,   kFace,   33) \
   X(Control,    Label_Age,            Label,     9960,  2040, 1395, 255,  "Age",                 kLabelFont,    kBack,   -1) \
   X(Control,    Text_Age,             TextBox,   11520, 2040, 2535, 315,  "",                    kBoxFont,      kWhite,  2)  \
   X(Control,    Label_Height,         Label,     9960,  2400, 1395, 255,  "Height",              kLabelFont,    kBack,   -1) \
@@ -58,6 +59,7 @@ inline constexpr Colour kActive = ActiveButtonColour;
   X(Control,    Text_Event2,          TextBox,   11520, 5160, 2535, 315,  "",                    kBoxFont,      kWhite,  8)  \
   X(Control,    Label_Event3,         Label,     9960,  5520, 915,  255,  "ID 3",                kLabelFont,    kBack,   -1) \
   X(Control,    Text_Event3,          TextBox,   11520, 5520, 2535, 315,  "",                    kBoxFont,      kWhite,  9)  \
+  X(Control,    Command_Export,       Button,    14400, 5520, 2175, 495,  "Export",              kButtonFont,   kFace,   34) \
   X(Control,    Label_Event4,         Label,     9960,  5880, 915,  255,  "ID 4",                kLabelFont,    kBack,   -1) \
   X(Control,    Text_Event4,          TextBox,   11520, 5880, 2535, 315,  "",                    kBoxFont,      kWhite,  10) \
   X(Control,    Label_Event5,         Label,     9960,  6240, 915,  255,  "ID 5",                kLabelFont,    kBack,   -1) \

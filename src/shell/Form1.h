@@ -19,6 +19,7 @@
 #include "shell/Tables.h"
 #include "reports/ReportLayout.h"
 #include "views/FormattedRow.h"
+#include "views/SeasonRows.h"
 
 namespace rc {
 
@@ -32,6 +33,8 @@ inline constexpr int kTickMilliseconds = 250;
 inline constexpr int kKeyDelete = 46;
 // DownloadPending while Get Memory's request is not yet answered.
 inline constexpr int16_t kDownloadRequested = 101;
+// ViewMode while the season is on screen (0: the results, 1: the working copy).
+inline constexpr int kSeasonView = 2;
 
 // What the window (or a test) hands the program.
 struct FormPlatform {
@@ -88,7 +91,7 @@ class Form1 {
   int16_t StartListShown = 1;
   int SplitPage = 1;
   int16_t InstructionsShown = 0;
-  int ScoreMode = 0, RankMode = 0, ProfileMode = 0;
+  int ScoreMode = 0, RankMode = 0, ProfileMode = 0, SeasonMode = 0;
   int ResultCount = 0, RankCount = 0;
   int16_t CurrentRowCount = 0, FirstVisibleRow = 0, LastVisibleRow = 0, ScreenLineCount = 0;
   std::string ProgramFolder, UserDataPath, TimerDataPath;
@@ -103,6 +106,10 @@ class Form1 {
   int16_t PrintBlinkCount = 0;
   int16_t SelectedRow = 0;
   int SelectedAthleteRow = -1;  // the start-list row marked by the last click; -1: none
+
+  // The season last asked for; shown while ViewMode is kSeasonView. It is
+  // read from the histories and belongs to none of them.
+  Season SeasonTable;
 
   // The results history the results table holds (Combo2 shows its name) and
   // the group file the start list holds. A table that was not read whole, or
@@ -127,6 +134,8 @@ class Form1 {
   void Combo1_KeyUp(int keyCode, int shift);
   void Combo2_Click();
   void Combo2_KeyUp(int keyCode, int shift);
+  // Reads the group's history `name` into the results table and shows it, as picking it does.
+  void ShowHistory(const std::string& name);
 
   // ---- Timer link ------------------------------------------------------------
   bool OpenTimerDevice();
@@ -138,6 +147,12 @@ class Form1 {
 
   // ---- Download ---------------------------------------------------------------
   void ProcessDownload();
+  // Keeps the upload's raw copy and, when asked for with a group chosen,
+  // stores it as a new history and binds the table to it.
+  void StoreUpload(const std::string& raw, bool requested, bool grouped);
+  // The upload on screen has the bytes of history's upload: asks whether it
+  // is stored again; Cancel stores nothing and shows that history.
+  void AskAboutSameUpload(const std::string& history, const std::string& raw);
   void MakeHistoryFileName();
 
   // ---- Stored files ------------------------------------------------------------
@@ -167,6 +182,10 @@ class Form1 {
   void CopyZozezovToRankTables();
   void Command_SortRank_Click();
   void SortData_Click();
+  void Command_Season_Click();
+  void ShowSeason();        // Enter in season entry
+  void DrawSeasonScreen();  // the season's table (one page) and its chart
+  void Command_Export_Click();
 
   // ---- Entry and editing ---------------------------------------------------------
   void Command_Enter_Click();
@@ -192,6 +211,7 @@ class Form1 {
   void PrintC_Click();
   void PrintZozezovTable();
   void PrintStartList();
+  void PrintSeason();
   void Command_Instructions_Click();
   void ShowInstructions();
 
@@ -204,6 +224,14 @@ class Form1 {
     }
   }
   bool Ask(const std::string& text) { return platform_.dialogs.AskOkCancel(text); }
+  // Asks, and hands the answer on: from inside the tick once it has returned.
+  void AskThen(const std::string& text, std::function<void(bool)> answered) {
+    if (insideTick_) {
+      platform_.dialogs.AskAfterTick(text, std::move(answered));
+    } else {
+      answered(Ask(text));
+    }
+  }
   LocalDateTime Now() { return platform_.clock.Now(); }
   void ClearResultValues();   // ResultTimes columns 0..8 of rows 1..199 = 0
   // The results table holds the file `name` (bytes as on disk): Combo2 shows it.
@@ -225,8 +253,9 @@ class Form1 {
   std::string ResolveInCurrentFolder(const std::string& name) const;
   // Reports/<group>_<date>_<time>_.pdf in the program folder, for a machine without a printer.
   std::string ReportFallbackPath();
-  // Sends a laid-out report to the printer and says where it went, if anything is to be said.
-  void SendReport(const std::vector<ReportLine>& lines);
+  // Sends a laid-out report (and a drawing below it) to the printer and says
+  // where it went, if anything is to be said.
+  void SendReport(const std::vector<ReportLine>& lines, const Figure* figure = nullptr);
   ReportHeading ReportHeadingNow();
   FormPlatform& Platform() { return platform_; }
 

@@ -23,6 +23,16 @@ inline constexpr const char* kHistoryUpdatedMessage = " Is Updated";
 // The upload asked for was not stored: no group was chosen to name it after.
 inline constexpr const char* kNoFileNameMessage = "No File Name";
 
+// Uploads: an upload whose bytes are those of one already stored, before and after its history's name.
+inline constexpr const char* kAlreadyStoredQuestion = "Already stored as ";
+inline constexpr const char* kStoreAgainQuestion = ". Store again?";
+
+// The season: before the names of the histories it could not read.
+inline constexpr const char* kSeasonUnreadableMessage = "Left Out Of The Season, Cannot Be Read: ";
+
+// Export: before the path of the CSV file written.
+inline constexpr const char* kExportedAsMessage = "Exported As ";
+
 // Printing.
 inline constexpr const char* kPrinterNotReadyMessage = "Printer Not Ready";
 // Before the path of the PDF a report went to on a machine without a printer.

@@ -5,6 +5,7 @@
 #include "files/HistoryNames.h"
 #include "files/FileUtils.h"
 #include "files/FileIO.h"
+#include "files/PreviousVersions.h"
 #include "shell/Form1.h"
 #include "shell/Messages.h"
 
@@ -30,7 +31,17 @@ bool DeleteChosenFile(Form1& form, const std::string& folder, const std::string&
   if (!form.Ask(kDeleteFileQuestion + name)) return false;
   form.CurrentFolder = folder;
   std::string path = JoinPath(folder, name);
-  Files().RemoveFile(path);
+  // Kept first, so that a wrong Delete is undone by copying the file back.
+  auto kept = KeepPreviousVersion(path, form.Now());
+  if (!kept) {
+    form.Message(kErrorWritingFileMessage);
+    return false;
+  }
+  if (Files().RemoveFile(path)) {
+    DropOldVersions(path);
+  } else if (!kept->empty()) {
+    Files().RemoveFile(*kept);
+  }
   return true;
 }
 
@@ -126,9 +137,13 @@ void Form1::Combo2_Click() {
     Message(kGroupNameMissingMessage);
     return;
   }
-  HistoryFileName = Combo2.List(Combo2.ListIndex());
+  ShowHistory(Combo2.List(Combo2.ListIndex()));
+}
+
+void Form1::ShowHistory(const std::string& name) {
+  HistoryFileName = name;
   StartListShown = 0;
-  ViewMode = 0;  // a ranking or profile of the table before is not this history's
+  ViewMode = 0;  // a ranking, profile or season of the table before is not this history's
   UpdateViewButtons();
   ClearResultValues();
   ReadHistoryFile();

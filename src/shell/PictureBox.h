@@ -22,7 +22,18 @@ struct CanvasBox {
   bool filled = true;                           // black
 };
 
-using CanvasItem = std::variant<CanvasText, CanvasBox>;
+// A thin black line, as a chart's axes and the line through its points.
+struct CanvasLine {
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // twips
+};
+
+// A chart's point: a small square centred on x, y.
+struct CanvasPoint {
+  double x = 0, y = 0, size = 0;  // twips
+  bool filled = false;            // black; otherwise an outline
+};
+
+using CanvasItem = std::variant<CanvasText, CanvasBox, CanvasLine, CanvasPoint>;
 
 class PictureBox : public Control {
  public:
@@ -41,6 +52,11 @@ class PictureBox : public Control {
   // Prints at the print position and leaves it right behind the text.
   void PrintText(const std::string& text);
   void DrawBox(double x, double y, double width, double height, bool filled);
+  // Prints at canvas line `line` (from 0) and column `column` (from 1).
+  void PrintAtColumn(int line, int column, const std::string& text);
+  // Draws a figure laid out in twips with its top-left corner at line `line`;
+  // its texts are set in the current font, its points pointSize wide.
+  void DrawFigure(const Figure& figure, int line, double pointSize);
 
   const std::vector<CanvasItem>& Items() const { return items_; }
 

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace rc {
 
@@ -19,6 +21,12 @@ class Dialogs {
   // has returned, since its timer cannot tick again while the tick is still
   // running. Where nothing runs between events, it is shown at once.
   virtual void ShowMessageAfterTick(const std::string& text) { ShowMessage(text); }
+  // A question from inside the timer's tick, asked once the tick has
+  // returned; `answered` then gets true only for OK. Where nothing runs
+  // between events, it is asked at once.
+  virtual void AskAfterTick(const std::string& text, std::function<void(bool)> answered) {
+    answered(AskOkCancel(text));
+  }
 };
 
 struct LocalDateTime {
@@ -47,6 +55,27 @@ class CanvasMetrics {
   virtual double AverageCharWidth(double points) = 0;
 };
 
+// A drawing of lines, points and texts, in any unit as long as all of its
+// numbers are in the same one; y grows downwards from the drawing's top.
+struct FigureLine {
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+struct FigurePoint {
+  double x = 0, y = 0;
+  bool filled = false;  // a marked point: filled; any other: an outline
+};
+struct FigureText {
+  double x = 0, y = 0;  // the text's top-left corner
+  std::string text;     // Windows-1252
+};
+struct Figure {
+  double x = 0;  // where its left edge lies, in the same unit
+  double width = 0, height = 0;
+  std::vector<FigureLine> lines;
+  std::vector<FigurePoint> points;
+  std::vector<FigureText> texts;
+};
+
 // A document sent to the default printer, laid out in millimetres, line by line.
 class Printer {
  public:
@@ -59,6 +88,10 @@ class Printer {
   virtual void PrintAt(double mm, const std::string& text) = 0;
   // Ends the current line; the next text starts on the line below.
   virtual void EndLine() = 0;
+  // Puts a drawing in millimetres below the last line, on a new page when it
+  // does not fit the rest of this one; the next line starts below it. Its
+  // texts are set in the document's font.
+  virtual void PrintFigure(const Figure& figure) = 0;
   // Sends the document; returns a text to show the user, or empty when there is nothing to say.
   virtual std::string EndDocument() = 0;
 };

@@ -48,12 +48,13 @@ void Form1::Timer1_Timer() {
 
 void Form1::GetMemory_Click() {
   InstructionsShown = 0;
-  for (Control* button : {&Command_Instructions, &SortData, &Command_Score, &Command_SortRank}) {
+  for (Control* button : {&Command_Instructions, &SortData, &Command_Score, &Command_SortRank, &Command_Season}) {
     button->SetBackColour(Colour::ButtonFace());
   }
   ProfileMode = 0;
   ScoreMode = 0;
   RankMode = 0;
+  SeasonMode = 0;
   ViewMode = 0;
   RestoreEntryLabels();
   RingWriteIndex = 0;

@@ -20,6 +20,10 @@ struct FormattedRow {
   std::array<std::string, 11> cells{};  // 0: finish or amount, 1..8: splits; 9 and 10 stay empty
 };
 
+// Cells 0..8 of a row of that kind with those values: the finish or amount
+// and the eight splits, each as the table shows it.
+std::array<std::string, 9> RowCellTexts(int kind, const std::array<int32_t, 9>& values);
+
 // Row `row` of the table given; a row outside 1..199 formats as an empty row.
 FormattedRow FormatRow(const KeyTable& keys, const ValueTable& values, int row, const AthleteTableType& athletes,
                        const std::array<std::string, kTestCount>& testNames);

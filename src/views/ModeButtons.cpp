@@ -19,7 +19,8 @@ void ClearEntryCaptions(Form1& form, const char* first) {
 void EndOtherModes(Form1& form, const Control& pressed) {
   const std::pair<Control*, int*> modes[] = {{&form.SortData, &form.ProfileMode},
                                              {&form.Command_Score, &form.ScoreMode},
-                                             {&form.Command_SortRank, &form.RankMode}};
+                                             {&form.Command_SortRank, &form.RankMode},
+                                             {&form.Command_Season, &form.SeasonMode}};
   for (const auto& [button, flag] : modes) {
     if (button == &pressed) continue;
     button->SetBackColour(Colour::ButtonFace());
@@ -33,9 +34,11 @@ void EndEntryModes(Form1& form) {
   form.SortData.SetBackColour(Colour::ButtonFace());
   form.Command_Score.SetBackColour(Colour::ButtonFace());
   form.Command_SortRank.SetBackColour(Colour::ButtonFace());
+  form.Command_Season.SetBackColour(Colour::ButtonFace());
   form.ProfileMode = 0;
   form.ScoreMode = 0;
   form.RankMode = 0;
+  form.SeasonMode = 0;
   form.ClearAthleteBoxes();
   form.RestoreEntryLabels();
 }

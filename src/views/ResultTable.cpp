@@ -1,6 +1,7 @@
 // The text canvas: which rows are in view, the scroll bar's range, and the
 // result table drawn at fixed columns.
 #include "shell/Form1.h"
+#include "views/SeasonTable.h"
 
 namespace rc {
 namespace {
@@ -27,9 +28,7 @@ constexpr int kSplitCellColumn = 37;
 constexpr int kCellSpacing = 15;
 
 void PrintAt(PictureBox& canvas, int line, int column, const std::string& text) {
-  canvas.CurrentY = line * canvas.TextHeight("hi");
-  canvas.CurrentX = (column - 1) * canvas.CharWidth();
-  canvas.PrintText(text);
+  canvas.PrintAtColumn(line, column, text);
 }
 
 }  // namespace
@@ -53,6 +52,9 @@ void Form1::ComputeVisibleRange() {
   if (StartListShown != 0) {
     CurrentRowCount = ScreenLineCount;
     page = kStartListPageLines;
+  } else if (ViewMode == kSeasonView) {
+    CurrentRowCount = static_cast<int16_t>(SeasonTable.rows.size());
+    page = kSeasonPageRows;
   } else {
     CurrentRowCount = static_cast<int16_t>(ViewMode == 1 ? RankCount : ResultCount);
     page = kResultPageRows;
@@ -78,6 +80,10 @@ void Form1::ComputeVisibleRange() {
 }
 
 void Form1::DrawResultTable() {
+  if (ViewMode == kSeasonView) {
+    DrawSeasonScreen();
+    return;
+  }
   ComputeVisibleRange();
   DrawTableHeadings();
   const int first = FirstVisibleRow;

@@ -21,9 +21,9 @@ void Form1::Command_TestZozezov_Click() {
   StartListShown = 0;
   InstructionsShown = 0;
   Command_Instructions.SetBackColour(Colour::ButtonFace());
-  if (ViewMode == 1 || RankMode == 1) ShowAllZozezov();
+  if (ViewMode != 0 || RankMode == 1) ShowAllZozezov();
   if (RankMode == 1) Combo2.SetText(ResultsFile.name);
-  if (ProfileMode == 1 || RankMode == 1 || ScoreMode == 1) EndEntryModes(*this);
+  if (ProfileMode == 1 || RankMode == 1 || ScoreMode == 1 || SeasonMode == 1) EndEntryModes(*this);
   UpdateViewButtons();
   DrawTableHeadings();
   DrawResultTable();
@@ -33,8 +33,8 @@ void Form1::Command_Finish_Click() { ShowPage(*this, 1, Command_Finish, Command_
 void Form1::Command_Split_Click() { ShowPage(*this, 2, Command_Split, Command_Finish); }
 
 void Form1::UpdateViewButtons() {
-  // A ranked or profile table is not kept behind the start list.
-  if (ViewMode == 1 && StartListShown == 1) ShowAllZozezov();
+  // A ranked, profile or season table is not kept behind the start list.
+  if (ViewMode != 0 && StartListShown == 1) ShowAllZozezov();
   if (ViewMode != 1) SortData.SetBackColour(Colour::ButtonFace());
   if (StartListShown != 1) {
     Command_StartList.SetBackColour(Colour::ButtonFace());

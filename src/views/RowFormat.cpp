@@ -1,4 +1,6 @@
 // One result row as every screen, file, ranking and report shows it.
+#include <algorithm>
+
 #include "shell/Form1.h"
 #include "shell/Numbers.h"
 #include "views/FormattedRow.h"
@@ -38,17 +40,24 @@ FormattedRow FormatRow(const KeyTable& keys, const ValueTable& values, int row, 
   t.TestId = std::to_string(test);
   t.Seq = shown.keyValues[0] == 0 ? "" : std::to_string(shown.keyValues[0]);
 
-  auto& cells = shown.cells;
-  int kind = shown.keyValues[5];
-  if (kind == kKindDirectValues) {
-    cells[0] = ShownValue(values(0, row), kind, 0);
-    for (int k = 1; k <= 8; ++k) cells[static_cast<size_t>(k)] = TimeCell(values(k, row), kind, k);
-  } else if (IsAmountKind(kind)) {
-    cells[0] = std::to_string(values(0, row));
-  } else {
-    for (int k = 0; k <= 8; ++k) cells[static_cast<size_t>(k)] = TimeCell(values(k, row), kind, k);
-  }
+  std::array<int32_t, 9> rowValues{};
+  for (int k = 0; k <= 8; ++k) rowValues[static_cast<size_t>(k)] = values(k, row);
+  const auto cells = RowCellTexts(shown.keyValues[5], rowValues);
+  std::copy(cells.begin(), cells.end(), shown.cells.begin());
   return shown;
+}
+
+std::array<std::string, 9> RowCellTexts(int kind, const std::array<int32_t, 9>& values) {
+  std::array<std::string, 9> cells;
+  if (kind == kKindDirectValues) {
+    cells[0] = ShownValue(values[0], kind, 0);
+    for (int k = 1; k <= 8; ++k) cells[static_cast<size_t>(k)] = TimeCell(values[static_cast<size_t>(k)], kind, k);
+  } else if (IsAmountKind(kind)) {
+    cells[0] = std::to_string(values[0]);
+  } else {
+    for (int k = 0; k <= 8; ++k) cells[static_cast<size_t>(k)] = TimeCell(values[static_cast<size_t>(k)], kind, k);
+  }
+  return cells;
 }
 
 void Form1::FormatResultRow(int row) {

@@ -49,12 +49,14 @@ void Form1::DrawScreenLines() {
 void Form1::Command_StartList_Click() {
   InstructionsShown = 0;
   Command_Instructions.SetBackColour(Colour::ButtonFace());
-  if (ScoreMode == 1 || RankMode == 1) {
+  if (ScoreMode == 1 || RankMode == 1 || SeasonMode == 1) {
     ScoreMode = 0;
     RankMode = 0;
+    SeasonMode = 0;
     ClearAthleteBoxes();
     Command_Score.SetBackColour(Colour::ButtonFace());
     Command_SortRank.SetBackColour(Colour::ButtonFace());
+    Command_Season.SetBackColour(Colour::ButtonFace());
     RestoreEntryLabels();
   }
   StartListShown = 1;

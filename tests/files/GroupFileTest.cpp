@@ -176,7 +176,9 @@ TEST(WriteGroupFile, FailedWriteKeepsTheOldFileWhole) {
   }
   EXPECT_EQ(t.dialogs.messages, (std::vector<std::string>{"Error Writing File"}));
   EXPECT_EQ(ReadBytes(fs::path(form.UserDataPath) / "Sprinters.txt"), before);
-  EXPECT_EQ(FolderNames(form.UserDataPath), (std::vector<std::string>{"Sprinters.txt"}));
+  // A full disk still lets the folder for earlier versions be made; nothing is left in it.
+  EXPECT_EQ(FolderNames(form.UserDataPath), (std::vector<std::string>{"Previous", "Sprinters.txt"}));
+  EXPECT_TRUE(FolderNames(fs::path(form.UserDataPath) / "Previous").empty());
 }
 
 TEST(GroupFile, NamesThatLeaveTheFolderAreRefused) {

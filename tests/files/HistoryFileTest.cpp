@@ -187,7 +187,9 @@ TEST(WriteHistoryFile, FailedWriteKeepsTheOldFileWhole) {
   }
   EXPECT_EQ(t.dialogs.messages, (std::vector<std::string>{"Error Writing File"}));
   EXPECT_EQ(ReadBytes(ExamplePath(form)), before);
-  EXPECT_EQ(FolderNames(form.TimerDataPath), (std::vector<std::string>{kExampleName}));
+  // A full disk still lets the folder for earlier versions be made; nothing is left in it.
+  EXPECT_EQ(FolderNames(form.TimerDataPath), (std::vector<std::string>{"Previous", kExampleName}));
+  EXPECT_TRUE(FolderNames(std::filesystem::path(form.TimerDataPath) / "Previous").empty());
 }
 
 TEST(WriteHistoryFile, PathsOutsideTheHistoryFolderAreRefused) {

@@ -1,9 +1,11 @@
 // Long random sequences of what a coach does (picking groups and histories,
 // typing, Enter, Get Memory with and without the timer, uploads nobody asked
-// for, scores, deletions on both screens, ranking and profiles, deleting files
-// in the lists, OK and Cancel) driven through the real handlers. After every
-// step the files on disk must have changed only as that step says, every
-// table must be what its file holds, and the screen must show the table.
+// for and the same upload twice, scores, deletions on both screens, ranking,
+// profiles and seasons, exports, deleting files in the lists, OK and Cancel)
+// driven through the real handlers. After every step the files on disk must
+// have changed only as that step says (earlier versions and exports only
+// ever added), every table must be what its file holds, and the screen must
+// show the table.
 //
 // RC_SEQUENCE_SEED and RC_SEQUENCE_STEPS choose the run; ./test runs a short one.
 #include <gtest/gtest.h>
@@ -20,11 +22,13 @@
 #include "files/GroupFormat.h"
 #include "files/HistoryNames.h"
 #include "files/HistoryFormat.h"
+#include "files/PreviousVersions.h"
 #include "files/StoredText.h"
 #include "shell/Form1.h"
 #include "support/Canvas.h"
 #include "support/TestForm.h"
 #include "timerlink/MemoryImage.h"
+#include "views/SeasonTable.h"
 
 namespace rc::test {
 namespace {
@@ -35,7 +39,7 @@ using Disk = std::map<std::string, std::string>;  // path below the program fold
 
 Disk ReadDisk(const fs::path& root) {
   Disk disk;
-  for (const char* folder : {"UserData", "TimerData"}) {
+  for (const char* folder : {"UserData", "TimerData", "Exports"}) {
     std::error_code error;
     for (fs::recursive_directory_iterator it(root / folder, error), end; !error && it != end; it.increment(error)) {
       if (it->is_regular_file()) disk[fs::relative(it->path(), root).string()] = ReadBytes(it->path());
@@ -132,7 +136,17 @@ class Session {
     for (const std::string& t : trace_) where << " | " << t;
     SCOPED_TRACE(where.str());
     CheckFiles(action, was, before, after);
+    // Cancel on the same upload again shows the history it was stored as.
+    const std::string same = "Already stored as ", again = ". Store again?";
+    for (const auto& [question, ok] : dialogs_.questions) {
+      if (question.rfind(same, 0) != 0) continue;
+      ++stored[ok ? "(same upload stored again)" : "(same upload not stored)"];
+      if (!ok) {
+        EXPECT_EQ(form.ResultsFile.name, question.substr(same.size(), question.size() - same.size() - again.size()));
+      }
+    }
     if (form.ResultsFile.Bound()) ++stored["(steps with a history on screen)"];
+    if (form.ViewMode == kSeasonView && !form.SeasonTable.rows.empty()) ++stored["(steps with a season on screen)"];
     CheckBindings();
     CheckScreen();
     ASSERT_FALSE(::testing::Test::HasFailure());
@@ -150,12 +164,13 @@ class Session {
     int16_t selectedRow = 0;
     bool marked = false;
     int resultCount = 0;
-    int startList = 0, viewMode = 0, rank = 0, profile = 0, score = 0;
+    int startList = 0, viewMode = 0, rank = 0, profile = 0, score = 0, season = 0;
   };
   State Now() const {
     const Form1& f = *form_;
     return {f.ResultsFile.name, f.GroupFile.name, f.GroupFileName, f.Combo1.Text(), f.SelectedRow,
-            f.SelectionMarked(), f.ResultCount, f.StartListShown, f.ViewMode, f.RankMode, f.ProfileMode, f.ScoreMode};
+            f.SelectionMarked(), f.ResultCount, f.StartListShown, f.ViewMode, f.RankMode, f.ProfileMode, f.ScoreMode,
+            f.SeasonMode};
   }
 
   std::string Act() {
@@ -187,7 +202,13 @@ class Session {
       typedScore_ = true;
       return "type a score";
     }
-    switch (random_() % 24) {
+    if (form.SeasonMode == 1 && form.StartListShown == 0 && random_() % 3 == 0) {
+      static const std::vector<std::string> athletes = {"1", "3", "7", "12", "", "250"};
+      form.Text_Athlete.SetTextFromView(Pick(random_, athletes));
+      form.Text_Name.SetTextFromView(std::to_string(random_() % 4));
+      return "type a season";
+    }
+    switch (random_() % 27) {
       case 0:
       case 1: {
         if (form.Combo1.ListCount() == 0) return "no groups";
@@ -282,6 +303,15 @@ class Session {
       case 21:
         form.Picture1_KeyUp(kKeyDelete, 0);
         return "Delete on canvas";
+      case 23:
+        form.Command_Season_Click();
+        return "Season";
+      case 24:
+        form.Command_Export_Click();
+        return "Export";
+      case 25:
+        form.PrintC_Click();
+        return "Print";
       case 22:
         if (random_() % 2) {
           form.Combo1_KeyUp(kKeyDelete, 0);
@@ -302,7 +332,11 @@ class Session {
   // The timer's bytes arrive and a tick runs; sometimes only a first part comes.
   std::string Arrive() {
     askedForMemory_ = false;
-    std::string image = pendingUpload_.empty() ? RandomUpload() : pendingUpload_;
+    // The timer keeps its memory: now and then the same upload comes again.
+    std::string image = !pendingUpload_.empty()                          ? pendingUpload_
+                        : !lastUpload_.empty() && random_() % 2 == 0 ? lastUpload_
+                                                                       : RandomUpload();
+    if (pendingUpload_.empty()) lastUpload_ = image;
     size_t part = random_() % 5 == 0 ? image.size() / 2 : image.size();
     pendingUpload_ = part < image.size() ? image.substr(part) : "";
     Receive(image.substr(0, part));
@@ -351,6 +385,13 @@ class Session {
     if (changed.empty() && added.empty() && removed.empty()) return;
     ++stored[action.rfind("upload", 0) == 0 ? "upload" : action];
     const Form1& form = *form_;
+    CheckKeptAndExported(action, before, after, changed, added, removed);
+    if (changed.empty() && added.empty() && removed.empty()) return;
+
+    if (action == "Enter" && was.startList == 0 && was.rank == 0 && was.profile == 0 && was.season == 1) {
+      ADD_FAILURE() << "a season wrote or deleted files";
+      return;
+    }
     const std::string history = "TimerData/" + was.results;
     const std::string group = "UserData/" + was.group;
 
@@ -403,6 +444,9 @@ class Session {
     if (action.rfind("upload arrives", 0) == 0 || action.rfind("first half", 0) == 0) {
       // A new raw copy, and perhaps a new history: nothing stored before is touched.
       EXPECT_TRUE(changed.empty() && removed.empty());
+      for (const auto& [question, ok] : dialogs_.questions) {
+        if (question.rfind("Already stored as ", 0) == 0 && !ok) ADD_FAILURE() << "stored after Cancel on " << question;
+      }
       int histories = 0;
       for (const std::string& path : added) {
         if (path.rfind("TimerData/Raw/", 0) == 0) continue;
@@ -422,6 +466,77 @@ class Session {
     }
     ADD_FAILURE() << "files changed by an action that stores nothing: " << changed.size() << " changed, "
                   << added.size() << " added, " << removed.size() << " removed";
+  }
+
+  // Earlier versions and exports are only ever added; an earlier version goes
+  // only when its file has more than 20. Each new version holds what its file
+  // held before this step, and every file replaced or deleted in this step has
+  // one. Exports come from Export alone. Both are then left out of the sets.
+  void CheckKeptAndExported(const std::string& action, const Disk& before, const Disk& after,
+                            std::set<std::string>& changed, std::set<std::string>& added,
+                            std::set<std::string>& removed) {
+    auto inFolder = [](const std::string& path, const std::string& folder) { return path.rfind(folder, 0) == 0; };
+    auto isVersion = [&](const std::string& path) {
+      return inFolder(path, "UserData/Previous/") || inFolder(path, "TimerData/Previous/");
+    };
+    auto isExport = [&](const std::string& path) { return inFolder(path, "Exports/"); };
+    auto name = [](const std::string& path) { return path.substr(path.rfind('/') + 1); };
+    auto folderOf = [](const std::string& path) { return path.substr(0, path.find('/')); };
+
+    for (const std::string& path : changed) {
+      EXPECT_FALSE(isVersion(path) || isExport(path)) << path << " was changed";
+    }
+    std::set<std::string> versioned;  // the files this step kept a version of
+    int exports = 0;
+    for (const std::string& path : added) {
+      if (isExport(path)) {
+        ++exports;
+        EXPECT_EQ(action, "Export") << path;
+        EXPECT_EQ(after.at(path).substr(0, 3), "\xEF\xBB\xBF") << path;
+        continue;
+      }
+      if (!isVersion(path)) continue;
+      int sources = 0;
+      for (const std::set<std::string>* gone : {&changed, &removed}) {
+        for (const std::string& source : *gone) {
+          if (folderOf(source) != folderOf(path) || source.find('/') != source.rfind('/')) continue;
+          if (!IsVersionOf(name(path), name(source)) || before.at(source) != after.at(path)) continue;
+          ++sources;
+          versioned.insert(source);
+        }
+      }
+      EXPECT_EQ(sources, 1) << path << " is no earlier version of a file replaced or deleted now";
+    }
+    EXPECT_LE(exports, 1);
+    if (action == "Export") {
+      EXPECT_EQ(exports, 1);
+    }
+    for (const std::set<std::string>* gone : {&changed, &removed}) {
+      for (const std::string& path : *gone) {
+        const bool dataFile = (folderOf(path) == "UserData" || folderOf(path) == "TimerData") &&
+                              path.find('/') == path.rfind('/');
+        if (dataFile) {
+          EXPECT_TRUE(versioned.count(path)) << path << " went without its earlier version";
+        }
+      }
+    }
+    for (const std::string& path : removed) {
+      EXPECT_FALSE(isExport(path)) << path << " was removed";
+      if (!isVersion(path)) continue;
+      bool pruned = false;
+      for (const std::string& source : versioned) {
+        if (!IsVersionOf(name(path), name(source))) continue;
+        long kept = std::count_if(after.begin(), after.end(), [&](const auto& entry) {
+          return isVersion(entry.first) && folderOf(entry.first) == folderOf(source) &&
+                 IsVersionOf(name(entry.first), name(source));
+        });
+        pruned = kept == kKeptVersions;
+      }
+      EXPECT_TRUE(pruned) << path << " went while its file had no more than 20 versions";
+    }
+    for (std::set<std::string>* set : {&changed, &added, &removed}) {
+      for (auto it = set->begin(); it != set->end();) it = isVersion(*it) || isExport(*it) ? set->erase(it) : std::next(it);
+    }
   }
 
   // Combo2 names what the results table holds, and each bound table is its file.
@@ -447,6 +562,10 @@ class Session {
       return;
     }
     const bool startList = form.StartListShown != 0;
+    if (!startList && form.ViewMode == kSeasonView) {
+      CheckSeasonScreen(lines);
+      return;
+    }
     if (startList) form.BuildStartListLines();
     const int count = startList ? form.ScreenLineCount : (form.ViewMode == 1 ? form.RankCount : form.ResultCount);
     const int page = startList ? 37 : 31;
@@ -486,6 +605,32 @@ class Session {
     }
   }
 
+  // The season's rows of the scroll range on lines 3 on, the chart below them.
+  void CheckSeasonScreen(const std::vector<std::string>& lines) {
+    Form1& form = *form_;
+    const int count = static_cast<int>(form.SeasonTable.rows.size());
+    if (count < kSeasonPageRows) {
+      EXPECT_EQ(form.FirstVisibleRow, 1);
+      EXPECT_EQ(form.LastVisibleRow, count);
+    } else {
+      EXPECT_EQ(form.LastVisibleRow - form.FirstVisibleRow + 1, kSeasonPageRows);
+      EXPECT_LE(form.LastVisibleRow, count);
+    }
+    for (int row = form.FirstVisibleRow; row <= form.LastVisibleRow; ++row) {
+      const SeasonRow& shown = form.SeasonTable.rows[static_cast<size_t>(row - 1)];
+      const size_t line = static_cast<size_t>(3 + row - form.FirstVisibleRow);
+      ASSERT_LT(line, lines.size());
+      EXPECT_EQ(lines[line].substr(0, 12 + std::min<size_t>(shown.history.size(), 23)),
+                FormatDate(shown.stamp.when) + "  " + shown.history.substr(0, 23))
+          << "row " << row;
+    }
+    long points = std::count_if(form.Picture1.Items().begin(), form.Picture1.Items().end(),
+                                [](const CanvasItem& item) { return std::holds_alternative<CanvasPoint>(item); });
+    long measured = std::count_if(form.SeasonTable.rows.begin(), form.SeasonTable.rows.end(),
+                                  [](const SeasonRow& row) { return row.measured; });
+    EXPECT_EQ(points, measured);
+  }
+
   std::mt19937 random_;
   TempFolder folder_;
   RandomDialogs dialogs_;
@@ -494,7 +639,7 @@ class Session {
   FakePrinter printer_;
   NoDevices hid_;
   std::unique_ptr<Form1> form_;
-  std::string pendingUpload_;
+  std::string pendingUpload_, lastUpload_;
   bool typedScore_ = false;
   bool askedForMemory_ = false;
   std::vector<std::string> trace_;
@@ -527,7 +672,7 @@ TEST(ClickSequences, EveryStepChangesOnlyTheFilesItStores) {
   std::cout << summary.str() << "\n";
   // A run that never stored a score, deleted a line or saved a group proves nothing about them.
   if (steps >= 4000) {
-    for (const char* what : {"score", "Enter", "Delete on canvas", "upload", "Delete in history list"}) {
+    for (const char* what : {"score", "Enter", "Delete on canvas", "upload", "Delete in history list", "Export"}) {
       EXPECT_GT(stored[what], 0) << what << " never happened: " << summary.str();
     }
   }

@@ -66,12 +66,21 @@ class FakePrinter : public Printer {
     documents.back().push_back(current);
     current.clear();
   }
+  void PrintFigure(const Figure& figure) override {
+    if (documents.empty()) documents.emplace_back();
+    figures.push_back({documents.size() - 1, documents.back().size(), figure});
+  }
   std::string EndDocument() override {
     ++finished;
     return endMessage;
   }
   // documents[d][line] = the texts of one printed line
   std::vector<std::vector<std::vector<PrintedText>>> documents;
+  struct PrintedFigure {
+    size_t document, afterLines;  // printed below that many lines of that document
+    Figure figure;
+  };
+  std::vector<PrintedFigure> figures;
   std::vector<PrintedText> current;
   double fontPoints = 0;
   bool fontBold = true;

@@ -7,6 +7,7 @@
 
 #include "shell/Form1.h"
 #include "timerlink/SimulatedTimer.h"
+#include "window/support/TicksWhileOpen.h"
 #include "window/support/WindowHarness.h"
 
 namespace rc::test {
@@ -76,14 +77,9 @@ class GetMemoryTest : public QObject {
     w.Start();
     w.Choose("Combo1", QStringLiteral("Sprinters.txt"));
     w.Click("GetMemory");
-    Form1& form = w.form();
-    form.PrintBlinkCount = 30000;  // every tick counts it down
-    int atOpen = -1, atAnswer = -1;
-    w.messages.answerDelayMs = 1500;
-    w.messages.onOpen = [&] { atOpen = form.PrintBlinkCount; };
-    w.messages.beforeAnswer = [&] { atAnswer = form.PrintBlinkCount; };
+    TicksWhileOpen ticks(w, 1500);
     QTRY_VERIFY_WITH_TIMEOUT(!w.messages.Texts().empty(), 15000);
-    QVERIFY2(atOpen - atAnswer >= 3, qPrintable(QStringLiteral("ticks while open: %1").arg(atOpen - atAnswer)));
+    QVERIFY2(ticks.Ticks() >= 3, qPrintable(QStringLiteral("ticks while open: %1").arg(ticks.Ticks())));
   }
 
   void noTimerMeansNotFound() {

@@ -2,6 +2,10 @@
 // land as PDFs under Reports/; their text is read back with pdftotext.
 #include <QtTest>
 
+#include <QImage>
+#include <QTemporaryDir>
+
+#include "support/SeasonFixture.h"
 #include "window/support/PdfReports.h"
 
 using namespace rc;
@@ -67,6 +71,66 @@ class PrintPdfTest : public QObject {
     s.form->PrintC_Click();  // the same minute again: the first report is kept
     QDir reports(QString::fromStdString(s.folder / "Reports"));
     QCOMPARE(reports.entryList({"*.pdf"}, QDir::Files).size(), 2);
+  }
+
+  // The season on paper: every row, then the chart drawn below the table,
+  // its axis labelled and its line and points on the page.
+  void seasonPrintsItsTableAndChart() {
+    PdfSetup s;
+    WriteSeasonFixture(s.folder.Path());
+    Form1& form = *s.form;
+    form.FillGroupList();
+    ShowSeasonOf(form, "7", "1");
+    s.dialogs.messages.clear();
+    form.PrintC_Click();
+    const QString pdf = s.OnlyPdf();
+    QVERIFY2(!pdf.isEmpty(), "no PDF under Reports/");
+    if (const QByteArray out = qgetenv("RC_REPORTS_OUT"); !out.isEmpty()) {
+      QFile::remove(QString::fromLocal8Bit(out) + "/season.pdf");
+      QFile::copy(pdf, QString::fromLocal8Bit(out) + "/season.pdf");
+    }
+
+    const QString text = PdfText(pdf);
+    QVERIFY(text.contains(QRegularExpression("Season\\s+ATH # 7 Kim Doe\\s+TEST ID 1 Shuttle run")));
+    for (const SeasonLine& row : kAthlete7Test1) {
+      QString line = QRegularExpression::escape(QString::fromStdString(row.date)) + "\\s+" +
+                     QRegularExpression::escape(QString::fromStdString(row.history)) + "\\s+" +
+                     QRegularExpression::escape(QString::fromStdString(row.value));
+      if (!row.change.empty()) line += "\\s+" + QRegularExpression::escape(QString::fromStdString(row.change));
+      if (row.best) line += "\\s+BEST";
+      QVERIFY2(text.contains(QRegularExpression(line)), qPrintable(line));
+    }
+
+    // Where the chart lies on the page: from its title down to the dates under its axis.
+    const PdfWords words = ReadPdfWords(pdf);
+    const PdfWord* title = nullptr;
+    const PdfWord* lastDate = nullptr;
+    double labelsRight = 0;
+    for (const PdfWord& word : words.words) {
+      if (word.text == "TIME" && !title) title = &word;
+      if (title && word.text == "05-05-2026" && word.yMin > title->yMax) lastDate = &word;
+      if (title && (word.text == "11.950" || word.text == "12.500") && word.yMin > title->yMax) {
+        labelsRight = std::max(labelsRight, word.xMax);
+      }
+    }
+    QVERIFY2(title && lastDate && labelsRight > 0, "the chart's title, value labels or dates are missing");
+    QCOMPARE(title->page, lastDate->page);
+    QVERIFY(lastDate->yMin - title->yMax > 40 * kPointsPerMm);  // a chart, not a line of text
+
+    // Its line and points: dark pixels right of the value labels, between title and dates.
+    QTemporaryDir png;
+    QProcess render;
+    const int dpi = 72;  // one pixel a point, as the word boxes
+    render.start("pdftoppm", {"-r", QString::number(dpi), "-png", "-f", QString::number(title->page + 1), "-l",
+                              QString::number(title->page + 1), "-singlefile", pdf, png.filePath("page")});
+    QVERIFY(render.waitForFinished(60000));
+    const QImage page(png.filePath("page.png"));
+    QVERIFY(!page.isNull());
+    int dark = 0;
+    for (int y = static_cast<int>(title->yMax) + 4; y < static_cast<int>(lastDate->yMin) - 4; ++y) {
+      for (int x = static_cast<int>(labelsRight) + 4; x < page.width(); ++x) dark += qGray(page.pixel(x, y)) < 128;
+    }
+    QVERIFY2(dark > 150, qPrintable(QString("%1 dark pixels where the chart is").arg(dark)));
   }
 };
 

@@ -1,0 +1,67 @@
+#include "files/HistoryStamp.h"
+
+#include <cstdio>
+#include <string_view>
+
+namespace rc {
+namespace {
+
+// Takes up to max digits at pos into value; false when there were fewer than min.
+bool Digits(const std::string& text, size_t& pos, size_t min, size_t max, int& value) {
+  size_t start = pos;
+  value = 0;
+  while (pos < text.size() && pos - start < max && text[pos] >= '0' && text[pos] <= '9') {
+    value = value * 10 + (text[pos] - '0');
+    ++pos;
+  }
+  return pos - start >= min;
+}
+
+bool Literal(const std::string& text, size_t& pos, std::string_view literal) {
+  if (text.compare(pos, literal.size(), literal) != 0) return false;
+  pos += literal.size();
+  return true;
+}
+
+bool IsTxtExtension(const std::string& text, size_t pos) {
+  if (text.size() != pos + 4 || text[pos] != '.') return false;
+  const char* ext = "txt";
+  for (size_t i = 0; i < 3; ++i) {
+    char ch = text[pos + 1 + i];
+    if (ch != ext[i] && ch != ext[i] - 32) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<HistoryStamp> ParseHistoryStamp(const std::string& name, const std::string& groupBase) {
+  HistoryStamp stamp;
+  LocalDateTime& w = stamp.when;
+  size_t pos = 0;
+  if (!Literal(name, pos, groupBase) || !Literal(name, pos, "_")) return std::nullopt;
+  if (!Digits(name, pos, 2, 2, w.month) || !Literal(name, pos, "-") || !Digits(name, pos, 2, 2, w.day) ||
+      !Literal(name, pos, "-") || !Digits(name, pos, 4, 4, w.year) || !Literal(name, pos, "_")) {
+    return std::nullopt;
+  }
+  if (!Digits(name, pos, 1, 2, w.hour) || !Literal(name, pos, "_") || !Digits(name, pos, 2, 2, w.minute) ||
+      !Literal(name, pos, "_")) {
+    return std::nullopt;
+  }
+  bool afternoon = Literal(name, pos, "PM");
+  if (!afternoon && !Literal(name, pos, "AM")) return std::nullopt;
+  if (!Literal(name, pos, "_")) return std::nullopt;
+  if (afternoon) w.hour += 12;
+  int counter = 0;
+  if (Digits(name, pos, 1, 4, counter)) stamp.counter = counter;
+  if (!IsTxtExtension(name, pos)) return std::nullopt;
+  return stamp;
+}
+
+std::string IsoDate(const LocalDateTime& when) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", when.year % 10000, when.month % 100, when.day % 100);
+  return buffer;
+}
+
+}  // namespace rc

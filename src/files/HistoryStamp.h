@@ -1,0 +1,35 @@
+// When a results history was stored, read from the name the program gave it:
+// group, "_", mm-dd-yyyy, "_", hour, "_", minutes, "_", AM or PM, "_", an
+// optional counter of a second upload in the same minute, ".txt".
+#pragma once
+
+#include <optional>
+#include <string>
+#include <tuple>
+
+#include "shell/Platform.h"
+
+namespace rc {
+
+struct HistoryStamp {
+  LocalDateTime when;  // seconds are not in the name: 0
+  int counter = 1;     // "_2" stored after the first of its minute is 2; none is 1
+
+  // Oldest first: date, time of day on the 24-hour clock, then the counter.
+  friend bool operator<(const HistoryStamp& a, const HistoryStamp& b) {
+    auto key = [](const HistoryStamp& s) {
+      return std::tie(s.when.year, s.when.month, s.when.day, s.when.hour, s.when.minute, s.counter);
+    };
+    return key(a) < key(b);
+  }
+};
+
+// The stamp of a name the program makes for the group's histories; nothing
+// for any other name. From noon on the name's hour is a plain number less 12
+// ("0_30_PM" is 12:30), before noon it keeps two digits ("00_15_AM" is 0:15).
+std::optional<HistoryStamp> ParseHistoryStamp(const std::string& name, const std::string& groupBase);
+
+// "yyyy-mm-dd", the date form spreadsheets read as a date.
+std::string IsoDate(const LocalDateTime& when);
+
+}  // namespace rc

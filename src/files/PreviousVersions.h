@@ -1,0 +1,35 @@
+// Earlier versions of the stored files. Before a group file or a results
+// history is replaced or deleted, the version that goes is copied into the
+// folder "Previous" beside it, named after the file with the date and time
+// of the copy: "Sprinters.txt" becomes "Sprinters_2026-12-12_21-40-05.txt"
+// (a second copy in the same second "..._21-40-05_2.txt"). The last 20
+// versions of each file are kept, so a wrong Delete is undone by copying a
+// file back.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "shell/Platform.h"
+
+namespace rc {
+
+inline constexpr const char* kPreviousFolder = "Previous";
+inline constexpr int kKeptVersions = 20;
+
+// Copies the file at path into Previous beside it (making the folder when
+// needed) under a name no file has yet. The copy's path; an empty path when
+// there is no file to keep, or when it already holds the bytes it is about
+// to be replaced with; nothing when the copy could not be made (the file is
+// then to be left as it is).
+std::optional<std::string> KeepPreviousVersion(const std::string& path, const LocalDateTime& now,
+                                               const std::string* replacement = nullptr);
+
+// Deletes the oldest versions of the file at path until kKeptVersions remain.
+void DropOldVersions(const std::string& path);
+
+// true when versionName is one of the names KeepPreviousVersion gives copies
+// of fileName.
+bool IsVersionOf(const std::string& versionName, const std::string& fileName);
+
+}  // namespace rc

@@ -1,0 +1,47 @@
+// One athlete's results in one test across every history of the group: the
+// season, oldest first, with the change from one result to the next and the
+// best marked. Made from histories already read; it reads and writes nothing.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "files/GroupHistories.h"
+
+namespace rc {
+
+// What the season's values are: times (lower is better) or amounts (higher is better).
+enum class SeasonMeasure { Times, Amounts };
+
+struct SeasonRow {
+  std::string history;  // the file it comes from
+  HistoryStamp stamp;
+  std::array<int16_t, 6> keys{};
+  std::array<int32_t, 9> values{};
+  std::array<std::string, 9> cells;  // as the result table shows them: finish or amount, splits 1..8
+  // Of the season's measure: a score typed under a timed test's ID is listed
+  // but neither compared nor charted.
+  bool measured = false;
+  std::string change;  // from the measured result before: "+0.250", "-3"; empty for the first
+  bool best = false;   // the best measured value of the season (every row that holds it)
+};
+
+struct Season {
+  double athlete = 0, testId = 0;  // as typed
+  SeasonMeasure measure = SeasonMeasure::Times;
+  std::vector<SeasonRow> rows;
+};
+
+// The rows of the athlete in the test with a finish above 0, in the order of
+// the histories (oldest first) and within one history in the order of its
+// rows. The season measures times when any of its rows is a time (as a
+// ranking does), amounts otherwise.
+Season MakeSeason(const std::vector<ReadHistory>& histories, double athlete, double testId);
+
+// A measured value in the unit the season is read in: seconds for times, the
+// amount itself for amounts.
+double SeasonValue(const SeasonRow& row);
+
+}  // namespace rc

@@ -1,0 +1,87 @@
+// The season on paper through the printer: the table with every row (not
+// only the page on screen) and the chart below it, better up.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "support/SeasonFixture.h"
+#include "support/TestForm.h"
+
+namespace rc::test {
+namespace {
+
+std::string TextAtMm(const std::vector<PrintedText>& line, double mm) {
+  for (const PrintedText& text : line) {
+    if (text.mm == mm) return text.text;
+  }
+  return "";
+}
+
+TEST(SeasonPrint, TableThenChartOnTheSamePaper) {
+  TestForm t;
+  WriteSeasonFixture(t.folder.Path());
+  Form1& form = t.Load();
+  ShowSeasonOf(form, "7", "1");
+  form.VScroll1.SetValue(0);
+  t.clock.now = {2026, 12, 5, 14, 7, 33};
+  form.PrintC_Click();
+
+  ASSERT_EQ(t.printer.finished, 1);
+  const auto& lines = t.printer.documents.back();
+  ASSERT_GE(lines.size(), 8u);
+  EXPECT_EQ(TextAtMm(lines[5], 20), "Group  =  Sprinters.txt");
+  EXPECT_EQ(TextAtMm(lines[6], 20), "Date  =  12-05-2026");
+  EXPECT_EQ(TextAtMm(lines[7], 20), "Season  ATH # 7 Kim Doe    TEST ID 1 Shuttle run");
+  auto headings = std::find_if(lines.begin(), lines.end(), [](const auto& line) { return TextAtMm(line, 20) == "DATE"; });
+  ASSERT_NE(headings, lines.end());
+  EXPECT_EQ(TextAtMm(*headings, 105), "FINISH");
+  EXPECT_EQ(TextAtMm(*headings, 125), "CHANGE");
+  // Every row of the season, in its order, with the value, change and mark.
+  auto row = headings + 2;
+  for (const SeasonLine& want : kAthlete7Test1) {
+    ASSERT_NE(row, lines.end());
+    EXPECT_EQ(TextAtMm(*row, 20), want.date);
+    EXPECT_EQ(TextAtMm(*row, 42), want.history);
+    EXPECT_EQ(TextAtMm(*row, 105), want.value);
+    EXPECT_EQ(TextAtMm(*row, 125), want.change);
+    EXPECT_EQ(TextAtMm(*row, 145), want.best ? "BEST" : "");
+    ++row;
+  }
+
+  // The chart comes after the last line of the table, in millimetres on the page.
+  ASSERT_EQ(t.printer.figures.size(), 1u);
+  const auto& printed = t.printer.figures[0];
+  EXPECT_EQ(printed.afterLines, lines.size());
+  const Figure& chart = printed.figure;
+  EXPECT_EQ(chart.x, 20.0);
+  EXPECT_LE(chart.x + chart.width, 200.0);
+  std::vector<const SeasonLine*> measured;
+  for (const SeasonLine& line : kAthlete7Test1) {
+    if (line.measured) measured.push_back(&line);
+  }
+  ASSERT_EQ(chart.points.size(), measured.size());
+  for (size_t i = 0; i < chart.points.size(); ++i) {
+    const FigurePoint& p = chart.points[i];
+    EXPECT_GE(p.x, 0);
+    EXPECT_LE(p.x, chart.width);
+    EXPECT_GE(p.y, 0);
+    EXPECT_LE(p.y, chart.height);
+    EXPECT_EQ(p.filled, measured[i]->best);
+    if (i > 0) {
+      EXPECT_GT(p.x, chart.points[i - 1].x);
+    }
+  }
+  // Fastest highest: 11.950 (points 3 and 4) above 12.500 (point 0).
+  EXPECT_LT(chart.points[3].y, chart.points[0].y);
+  EXPECT_EQ(chart.points[3].y, chart.points[4].y);
+  auto labelled = [&](const std::string& text) {
+    return std::any_of(chart.texts.begin(), chart.texts.end(), [&](const FigureText& t) { return t.text == text; });
+  };
+  EXPECT_TRUE(labelled("TIME IN SECONDS, FASTER UP"));
+  EXPECT_TRUE(labelled("11.950"));
+  EXPECT_TRUE(labelled("09-02-2025"));
+  EXPECT_TRUE(labelled("05-05-2026"));
+}
+
+}  // namespace
+}  // namespace rc::test
