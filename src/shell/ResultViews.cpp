@@ -1,6 +1,6 @@
 // The result table's buttons and pages, the lit view button, and putting the
 // complete results back after a ranking or a profile.
-#include "views/EntryModes.h"
+#include "shell/EntryModes.h"
 
 namespace rc {
 namespace {

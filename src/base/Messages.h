@@ -4,6 +4,9 @@
 
 namespace rc {
 
+// The window's title, which the group file's header repeats.
+inline constexpr const char* kWindowTitle = "Tamsel Timing  RI Vevadid Edarod";
+
 // Files.
 inline constexpr const char* kErrorReadingFileMessage = "Error Reading File";
 inline constexpr const char* kErrorWritingFileMessage = "Error Writing File";

@@ -1,8 +1,9 @@
 // Storing and loading the current group's start list.
 #include "files/FileUtils.h"
+#include "shell/StoredFiles.h"
 #include "files/GroupFormat.h"
 #include "shell/Form1.h"
-#include "shell/Messages.h"
+#include "base/Messages.h"
 
 namespace rc {
 

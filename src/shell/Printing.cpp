@@ -8,8 +8,8 @@
 #include "files/FileUtils.h"
 #include "files/FileIO.h"
 #include "shell/Form1.h"
-#include "shell/Numbers.h"
-#include "shell/StartListRows.h"
+#include "base/Numbers.h"
+#include "base/StartListRows.h"
 #include "reports/ReportLayout.h"
 
 namespace rc {

@@ -1,6 +1,6 @@
-#include "shell/StartListRows.h"
+#include "base/StartListRows.h"
 
-#include "shell/Numbers.h"
+#include "base/Numbers.h"
 
 namespace rc {
 

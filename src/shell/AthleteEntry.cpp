@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "shell/Form1.h"
-#include "shell/Numbers.h"
+#include "base/Numbers.h"
 
 namespace rc {
 namespace {

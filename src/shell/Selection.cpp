@@ -3,9 +3,9 @@
 #include "files/FileUtils.h"
 #include "files/FileIO.h"
 #include "shell/Form1.h"
-#include "shell/Messages.h"
-#include "shell/Numbers.h"
-#include "shell/StartListRows.h"
+#include "base/Messages.h"
+#include "base/Numbers.h"
+#include "base/StartListRows.h"
 
 namespace rc {
 namespace {

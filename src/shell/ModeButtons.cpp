@@ -2,7 +2,7 @@
 // does the ranking or the profile.
 #include <utility>
 
-#include "views/EntryModes.h"
+#include "shell/EntryModes.h"
 
 namespace rc {
 namespace {

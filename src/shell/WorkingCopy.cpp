@@ -1,4 +1,4 @@
-#include "editing/WorkingCopy.h"
+#include "shell/WorkingCopy.h"
 
 #include "editing/ResultRows.h"
 

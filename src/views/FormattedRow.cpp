@@ -1,7 +1,6 @@
-// One result row as every screen, file, ranking and report shows it.
-#include "shell/Form1.h"
-#include "shell/Numbers.h"
 #include "views/FormattedRow.h"
+
+#include "base/Numbers.h"
 
 namespace rc {
 namespace {
@@ -49,15 +48,6 @@ FormattedRow FormatRow(const KeyTable& keys, const ValueTable& values, int row, 
     for (int k = 0; k <= 8; ++k) cells[static_cast<size_t>(k)] = TimeCell(values(k, row), kind, k);
   }
   return shown;
-}
-
-void Form1::FormatResultRow(int row) {
-  const bool results = ViewMode == 0;
-  FormattedRow shown =
-      FormatRow(results ? ResultKeys : RankKeys, results ? ResultTimes : RankTimes, row, AthleteTable, TestNames);
-  RowKeyValues = shown.keyValues;
-  RowTexts = std::move(shown.texts);
-  RowCells = std::move(shown.cells);
 }
 
 }  // namespace rc

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "shell/Tables.h"
+#include "base/Tables.h"
 
 namespace rc {
 

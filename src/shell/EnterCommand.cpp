@@ -1,11 +1,11 @@
 // The Enter button: the one commit action, acting on whatever mode is on.
 #include "files/HistoryNames.h"
-#include "editing/EntryText.h"
+#include "shell/EntryBoxes.h"
 #include "files/FileUtils.h"
 #include "files/FileIO.h"
 #include "shell/Form1.h"
-#include "shell/Messages.h"
-#include "shell/Numbers.h"
+#include "base/Messages.h"
+#include "base/Numbers.h"
 
 namespace rc {
 namespace {

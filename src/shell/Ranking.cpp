@@ -1,7 +1,7 @@
 // Ranking one test: fastest time or highest amount first.
-#include "editing/WorkingCopy.h"
+#include "shell/WorkingCopy.h"
 #include "shell/Form1.h"
-#include "shell/Numbers.h"
+#include "base/Numbers.h"
 
 namespace rc {
 

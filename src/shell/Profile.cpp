@@ -1,7 +1,7 @@
 // One athlete's results, in the order of the results history.
-#include "editing/WorkingCopy.h"
+#include "shell/WorkingCopy.h"
 #include "shell/Form1.h"
-#include "shell/Numbers.h"
+#include "base/Numbers.h"
 
 namespace rc {
 

@@ -2,10 +2,11 @@
 #include <algorithm>
 
 #include "files/FileUtils.h"
+#include "shell/StoredFiles.h"
 #include "files/HistoryFormat.h"
 #include "files/FileIO.h"
 #include "shell/Form1.h"
-#include "shell/Messages.h"
+#include "base/Messages.h"
 
 namespace rc {
 namespace {

@@ -1,10 +1,9 @@
-// The file check before a read or write.
-#include "files/FileUtils.h"
+#include "shell/StoredFiles.h"
 
+#include "base/Messages.h"
 #include "files/FileIO.h"
-#include "files/StoredText.h"
+#include "files/FileUtils.h"
 #include "shell/Form1.h"
-#include "shell/Messages.h"
 
 namespace rc {
 

@@ -3,30 +3,11 @@
 #include <algorithm>
 
 #include "shell/Form1.h"
-#include "shell/Numbers.h"
-#include "shell/StartListRows.h"
+#include "base/Numbers.h"
+#include "base/StartListRows.h"
 #include "views/StartListLines.h"
 
 namespace rc {
-namespace {
-
-const std::string kNineBlanks(9, ' ');
-
-}  // namespace
-
-std::vector<std::string> StartListLines(const std::string& groupFileName, const std::string& date,
-                                        const std::array<std::string, kTestCount>& testNames,
-                                        const AthleteTableType& athletes) {
-  std::vector<std::string> lines = {"Group  = " + groupFileName, "Date  =  " + date, kNineBlanks};
-  for (int k = 0; k < kTestCount; ++k) {
-    lines.push_back("EventName " + std::to_string(k) + "  =  " + testNames[static_cast<size_t>(k)]);
-  }
-  lines.push_back(kNineBlanks);
-  for (const AthleteRow& athlete : athletes) {
-    if (IsListedAthlete(athlete)) lines.push_back(AthleteLine(athlete, AthleteLineFor::Screen));
-  }
-  return lines;
-}
 
 void Form1::BuildStartListLines() {
   // Entries past the last line keep what they held; they are never drawn.

@@ -1,12 +1,12 @@
 // Scores typed in by hand and appended to the results history on screen.
-#include "editing/EntryText.h"
+#include "shell/EntryBoxes.h"
 #include "editing/ResultRows.h"
 #include "files/FileUtils.h"
 #include "files/FileIO.h"
 #include "shell/Form1.h"
-#include "shell/Messages.h"
-#include "shell/Numbers.h"
-#include "views/EntryModes.h"
+#include "base/Messages.h"
+#include "base/Numbers.h"
+#include "shell/EntryModes.h"
 
 namespace rc {
 

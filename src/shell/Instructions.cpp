@@ -1,5 +1,5 @@
 // The operating instructions, toggled over the current screen.
-#include "views/EntryModes.h"
+#include "shell/EntryModes.h"
 
 namespace rc {
 namespace {
