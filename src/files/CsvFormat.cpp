@@ -1,6 +1,6 @@
 #include "files/CsvFormat.h"
 
-#include "shell/TextCodec.h"
+#include "base/TextCodec.h"
 
 namespace rc {
 namespace {
@@ -35,9 +35,9 @@ std::string QuotedText(const std::string& cp1252) {
 
 }  // namespace
 
-std::string BuildCsvBytes(const std::vector<CsvRow>& rows) {
+std::string BuildCsvBytes(const std::vector<TableRow>& rows) {
   std::string bytes = kByteOrderMark;
-  for (const CsvRow& row : rows) {
+  for (const TableRow& row : rows) {
     for (size_t i = 0; i < row.size(); ++i) {
       if (i > 0) bytes += ',';
       bytes += row[i].number ? row[i].text : QuotedText(row[i].text);

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Tables.h"
+
 namespace rc {
 
 // One row line as written: the six key numbers and cells 0..8 as displayed.
@@ -20,10 +22,7 @@ std::string BuildHistoryFileBytes(const std::string& historyFileName, const std:
                                   const std::vector<HistoryLine>& rows);
 
 // One row as read back: keys and values of columns 0..8 in table units.
-struct HistoryRow {
-  std::array<int16_t, 6> keys{};
-  std::array<int32_t, 9> values{};
-};
+using HistoryRow = RowValues;
 
 struct HistoryFileContents {
   bool hasStart = false;         // false: no "START" line, nothing to load

@@ -1,6 +1,5 @@
 #include "files/HistoryStamp.h"
 
-#include <cstdio>
 #include <string_view>
 
 namespace rc {
@@ -56,12 +55,6 @@ std::optional<HistoryStamp> ParseHistoryStamp(const std::string& name, const std
   if (Digits(name, pos, 1, 4, counter)) stamp.counter = counter;
   if (!IsTxtExtension(name, pos)) return std::nullopt;
   return stamp;
-}
-
-std::string IsoDate(const LocalDateTime& when) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", when.year % 10000, when.month % 100, when.day % 100);
-  return buffer;
 }
 
 }  // namespace rc

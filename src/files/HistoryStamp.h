@@ -7,7 +7,7 @@
 #include <string>
 #include <tuple>
 
-#include "shell/Platform.h"
+#include "base/Platform.h"
 
 namespace rc {
 
@@ -28,8 +28,5 @@ struct HistoryStamp {
 // for any other name. From noon on the name's hour is a plain number less 12
 // ("0_30_PM" is 12:30), before noon it keeps two digits ("00_15_AM" is 0:15).
 std::optional<HistoryStamp> ParseHistoryStamp(const std::string& name, const std::string& groupBase);
-
-// "yyyy-mm-dd", the date form spreadsheets read as a date.
-std::string IsoDate(const LocalDateTime& when);
 
 }  // namespace rc

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "shell/Platform.h"
+#include "base/Platform.h"
 
 namespace rc {
 

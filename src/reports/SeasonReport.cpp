@@ -42,7 +42,7 @@ SeasonPrintout SeasonReport(const ReportHeading& heading, const Season& season, 
   out.lines.push_back({{0, blank}});
   if (season.rows.empty()) out.lines.push_back({{kDateMm, "NO RESULTS"}});
   for (const SeasonRow& row : season.rows) {
-    ReportLine line = {{kDateMm, FormatDate(row.stamp.when)}, {kHistoryMm, row.history}};
+    ReportLine line = {{kDateMm, FormatDate(row.when)}, {kHistoryMm, row.history}};
     if (finishPage) {
       line.insert(line.end(), {{kFinishMm, row.cells[0]},
                                {kChangeMm, row.change},

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "reports/ReportLayout.h"
-#include "shell/Platform.h"
+#include "base/Platform.h"
 #include "views/SeasonRows.h"
 
 namespace rc {

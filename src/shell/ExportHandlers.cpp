@@ -8,7 +8,7 @@
 #include "files/HistoryStamp.h"
 #include "files/UnusedPath.h"
 #include "shell/Form1.h"
-#include "shell/Messages.h"
+#include "base/Messages.h"
 #include "views/ExportTables.h"
 
 namespace rc {
@@ -21,7 +21,7 @@ constexpr const char* kExportFolder = "Exports";
 void Form1::Command_Export_Click() {
   const std::string groupBase = GroupBaseName(GroupFileName);
   const std::string group = groupBase.empty() ? kNoGroupName : groupBase;
-  std::vector<CsvRow> rows;
+  std::vector<TableRow> rows;
   std::string stem;
   if (StartListShown != 0) {
     rows = StartListCsv(AthleteTable);

@@ -7,7 +7,7 @@
 #include "files/FileIO.h"
 #include "files/PreviousVersions.h"
 #include "shell/Form1.h"
-#include "shell/Messages.h"
+#include "base/Messages.h"
 
 namespace rc {
 namespace {

@@ -1,7 +1,7 @@
 // An upload whose bytes are those of one already stored for the group: the
 // coach decides whether it is stored again.
 #include "shell/Form1.h"
-#include "shell/Messages.h"
+#include "base/Messages.h"
 
 namespace rc {
 namespace {

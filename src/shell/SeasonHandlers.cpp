@@ -8,9 +8,9 @@
 #include "files/HistoryNames.h"
 #include "reports/SeasonReport.h"
 #include "shell/Form1.h"
-#include "shell/Messages.h"
-#include "shell/Numbers.h"
-#include "views/EntryModes.h"
+#include "base/Messages.h"
+#include "base/Numbers.h"
+#include "shell/EntryModes.h"
 #include "views/SeasonChart.h"
 #include "views/SeasonTable.h"
 
@@ -73,7 +73,9 @@ void Form1::ShowSeason() {
     return;
   }
   GroupHistories histories = ReadGroupHistories(TimerDataPath, GroupBaseName(GroupFileName));
-  SeasonTable = MakeSeason(histories.read, athlete, testId);
+  std::vector<SeasonHistory> season;
+  for (ReadHistory& read : histories.read) season.push_back({read.name, read.stamp.when, std::move(read.rows)});
+  SeasonTable = MakeSeason(season, athlete, testId);
   ViewMode = kSeasonView;
   ComputeVisibleRange();
   VScroll1.SetValue(VScroll1.Max());  // the latest results in view

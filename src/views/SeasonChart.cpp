@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "shell/Numbers.h"
+#include "base/Numbers.h"
 
 namespace rc {
 namespace {
@@ -83,7 +83,7 @@ Figure SeasonChart(const Season& season, double width, double height, double lin
     }
     figure.lines.push_back({x, axisY, x, axisY + lineHeight / 3});
     // Dates under their places, as many as fit side by side; the last one always.
-    const std::string date = FormatDate(measured[i]->stamp.when);
+    const std::string date = FormatDate(measured[i]->when);
     const int column = static_cast<int>(std::lround(x / charWidth)) - static_cast<int>(date.size()) / 2;
     if (i + 1 == n && column <= labelEnd && !figure.texts.empty() && figure.texts.back().y == (lines - 1) * lineHeight &&
         n > 1) {

@@ -4,7 +4,7 @@
 // for times, the highest amount for amounts. The best point is filled.
 #pragma once
 
-#include "shell/Platform.h"
+#include "base/Platform.h"
 #include "views/SeasonRows.h"
 
 namespace rc {

@@ -1,7 +1,7 @@
 #include "views/SeasonRows.h"
 
-#include "shell/Numbers.h"
-#include "shell/Tables.h"
+#include "base/Numbers.h"
+#include "base/Tables.h"
 #include "views/FormattedRow.h"
 
 namespace rc {
@@ -19,17 +19,17 @@ double SeasonValue(const SeasonRow& row) {
   return row.values[0] / CellUnit(kind, 0);
 }
 
-Season MakeSeason(const std::vector<ReadHistory>& histories, double athlete, double testId) {
+Season MakeSeason(const std::vector<SeasonHistory>& histories, double athlete, double testId) {
   Season season;
   season.athlete = athlete;
   season.testId = testId;
   bool anyTime = false;
-  for (const ReadHistory& history : histories) {
-    for (const HistoryRow& row : history.rows) {
+  for (const SeasonHistory& history : histories) {
+    for (const RowValues& row : history.rows) {
       if (row.keys[1] != athlete || row.keys[4] != testId || row.values[0] <= 0) continue;
       SeasonRow shown;
       shown.history = history.name;
-      shown.stamp = history.stamp;
+      shown.when = history.when;
       shown.keys = row.keys;
       shown.values = row.values;
       shown.cells = RowCellTexts(row.keys[5], row.values);

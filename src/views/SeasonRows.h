@@ -8,16 +8,25 @@
 #include <string>
 #include <vector>
 
-#include "files/GroupHistories.h"
+#include "base/Platform.h"
+#include "base/Tables.h"
 
 namespace rc {
+
+// One history as the season reads it: its file name, when it was stored,
+// and its rows in the order of the file.
+struct SeasonHistory {
+  std::string name;
+  LocalDateTime when;
+  std::vector<RowValues> rows;
+};
 
 // What the season's values are: times (lower is better) or amounts (higher is better).
 enum class SeasonMeasure { Times, Amounts };
 
 struct SeasonRow {
   std::string history;  // the file it comes from
-  HistoryStamp stamp;
+  LocalDateTime when;   // when that history was stored
   std::array<int16_t, 6> keys{};
   std::array<int32_t, 9> values{};
   std::array<std::string, 9> cells;  // as the result table shows them: finish or amount, splits 1..8
@@ -35,10 +44,10 @@ struct Season {
 };
 
 // The rows of the athlete in the test with a finish above 0, in the order of
-// the histories (oldest first) and within one history in the order of its
-// rows. The season measures times when any of its rows is a time (as a
+// the histories given (oldest first) and within one history in the order of
+// its rows. The season measures times when any of its rows is a time (as a
 // ranking does), amounts otherwise.
-Season MakeSeason(const std::vector<ReadHistory>& histories, double athlete, double testId);
+Season MakeSeason(const std::vector<SeasonHistory>& histories, double athlete, double testId);
 
 // A measured value in the unit the season is read in: seconds for times, the
 // amount itself for amounts.

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "shell/Numbers.h"
+#include "base/Numbers.h"
 
 namespace rc {
 namespace {
@@ -51,7 +51,7 @@ std::vector<GridText> SeasonScreenTexts(const Season& season, int splitPage, int
   for (int r = firstRow; r <= lastRow; ++r, ++line) {
     if (r < 1 || r > static_cast<int>(season.rows.size())) continue;
     const SeasonRow& row = season.rows[static_cast<size_t>(r - 1)];
-    texts.push_back({line, 1, FormatDate(row.stamp.when)});
+    texts.push_back({line, 1, FormatDate(row.when)});
     texts.push_back({line, kHistoryColumn, row.history.substr(0, finishPage ? kHistoryWidthFinish : kHistoryWidthSplits)});
     if (finishPage) {
       texts.push_back({line, kFinishColumn, row.cells[0]});

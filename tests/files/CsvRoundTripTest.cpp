@@ -45,10 +45,10 @@ TEST(CsvRoundTrip, PythonsCsvModuleReadsBackEveryCell) {
 
   // Cells no table of the program can hold (line breaks), and every formula start.
   WriteBytes(out.Path() / "cells.csv",
-             BuildCsvBytes({{CsvText("plain"), CsvText("comma, inside"), CsvText("say \"hi\""), CsvText("two\r\nlines"),
-                             CsvText("lf\nonly"), CsvText("Zo\xEB \x80 \x8E"), CsvText("=SUM(A1)"), CsvText("+1"),
-                             CsvText("-2"), CsvText("@me"), CsvText("\tTab"), CsvText("\rCR"), CsvNumber("-0.120"),
-                             CsvNumber(""), CsvText("")}}));
+             BuildCsvBytes({{TextCell("plain"), TextCell("comma, inside"), TextCell("say \"hi\""), TextCell("two\r\nlines"),
+                             TextCell("lf\nonly"), TextCell("Zo\xEB \x80 \x8E"), TextCell("=SUM(A1)"), TextCell("+1"),
+                             TextCell("-2"), TextCell("@me"), TextCell("\tTab"), TextCell("\rCR"), NumberCell("-0.120"),
+                             NumberCell(""), TextCell("")}}));
 
   TestForm t;
   Form1& form = t.Load();

@@ -181,12 +181,12 @@ class Session {
       form.Picture1_KeyUp(kKeyDelete, 0);
       return "Delete on canvas";
     }
-    if (typedScore_ && random_() % 4 != 0) {
-      typedScore_ = false;
+    if ((typedScore_ || typedSeason_) && random_() % 4 != 0) {
+      typedScore_ = typedSeason_ = false;
       form.Command_Enter_Click();
       return "Enter";
     }
-    typedScore_ = false;
+    typedScore_ = typedSeason_ = false;
     if (askedForMemory_ && random_() % 3 != 0) return Arrive();  // a timer that is plugged in answers
     askedForMemory_ = false;
     const bool historyOnScreen = form.ResultsFile.Bound() && form.StartListShown == 0 && form.ViewMode == 0;
@@ -202,10 +202,11 @@ class Session {
       typedScore_ = true;
       return "type a score";
     }
-    if (form.SeasonMode == 1 && form.StartListShown == 0 && random_() % 3 == 0) {
-      static const std::vector<std::string> athletes = {"1", "3", "7", "12", "", "250"};
+    if (form.SeasonMode == 1 && form.StartListShown == 0 && random_() % 2 == 0) {
+      static const std::vector<std::string> athletes = {"1", "2", "3", "4", "5", "7", "12", "", "250"};
       form.Text_Athlete.SetTextFromView(Pick(random_, athletes));
       form.Text_Name.SetTextFromView(std::to_string(random_() % 4));
+      typedSeason_ = true;
       return "type a season";
     }
     switch (random_() % 27) {
@@ -621,7 +622,7 @@ class Session {
       const size_t line = static_cast<size_t>(3 + row - form.FirstVisibleRow);
       ASSERT_LT(line, lines.size());
       EXPECT_EQ(lines[line].substr(0, 12 + std::min<size_t>(shown.history.size(), 23)),
-                FormatDate(shown.stamp.when) + "  " + shown.history.substr(0, 23))
+                FormatDate(shown.when) + "  " + shown.history.substr(0, 23))
           << "row " << row;
     }
     long points = std::count_if(form.Picture1.Items().begin(), form.Picture1.Items().end(),
@@ -640,7 +641,7 @@ class Session {
   NoDevices hid_;
   std::unique_ptr<Form1> form_;
   std::string pendingUpload_, lastUpload_;
-  bool typedScore_ = false;
+  bool typedScore_ = false, typedSeason_ = false;
   bool askedForMemory_ = false;
   std::vector<std::string> trace_;
 };

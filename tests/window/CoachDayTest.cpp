@@ -346,11 +346,21 @@ class CoachDayTest : public QObject {
       w.window().close();
       diskAtClose = DiskState(day.Path());
     }
+    // Each athlete typed in after the first replaced the start list, each score
+    // and the deleted line the history: the version before each was kept.
+    auto kept = [](const std::string& folder, const std::string& stem, int count) {
+      std::string names = folder + "/Previous/ ";
+      for (int n = 1; n <= count; ++n) {
+        names += folder + "/Previous/" + stem + (n == 1 ? "" : "_" + std::to_string(n)) + ".txt ";
+      }
+      return names;
+    };
     QCOMPARE(QString::fromStdString(Names(diskAtClose)),
              QString::fromStdString("Reports/ Reports/Sprinters_03-14-2026_09_40_AM_.pdf "
-                                    "Reports/Sprinters_03-14-2026_09_41_AM_.pdf TamselInit.txt TimerData/ TimerData/Raw/ "
-                                    "TimerData/Raw/" + kHistory + ".bin TimerData/" + kHistory + ".txt UserData/ "
-                                    "UserData/Sprinters.txt "));
+                                    "Reports/Sprinters_03-14-2026_09_41_AM_.pdf TamselInit.txt TimerData/ " +
+                                    kept("TimerData", kHistory + "_2026-03-14_09-05-00", 4) + "TimerData/Raw/ "
+                                    "TimerData/Raw/" + kHistory + ".bin TimerData/" + kHistory + ".txt UserData/ " +
+                                    kept("UserData", "Sprinters_2026-03-14_08-40-00", 9) + "UserData/Sprinters.txt "));
 
     // Started again in the same folder in the evening: everything as it was, nothing written.
     WindowHarness w({timer.get(), day.Path(), true, true});

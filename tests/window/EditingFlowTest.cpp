@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "support/Canvas.h"
+#include "files/PreviousVersions.h"
 #include "window/support/WindowHarness.h"
 
 namespace rc::test {
@@ -117,8 +118,13 @@ class EditingFlowTest : public QObject {
     QCOMPARE(w.messages.Texts().size(), size_t(1));
     QVERIFY(w.messages.Texts()[0].rfind("Delete Line ", 0) == 0);
     QVERIFY(w.messages.Texts()[0].find("Kim Doe") != std::string::npos);
-    QCOMPARE(FolderNames(w.Folder() / "UserData"), std::vector<std::string>{"Sprinters.txt"});
-    QCOMPARE(FolderNames(w.Folder() / "TimerData"), std::vector<std::string>{kHistory});
+    // Beside each file, only the versions it replaced.
+    for (const auto& [folder, file] : {std::pair{"UserData", "Sprinters.txt"}, std::pair{"TimerData", kHistory}}) {
+      QCOMPARE(FolderNames(w.Folder() / folder), (std::vector<std::string>{"Previous", file}));
+      for (const std::string& version : FolderNames(w.Folder() / folder / "Previous")) {
+        QVERIFY2(IsVersionOf(version, file), version.c_str());
+      }
+    }
   }
 
   // Return in any athlete or test box stores the typed athlete, as the Enter button does.

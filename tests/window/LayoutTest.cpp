@@ -28,6 +28,8 @@ const Expected kPinned[] = {
     {"Picture1", "", 120, 1200, 9135, 7335},
     {"Combo2", "", 11520, 8160, 2535, 315},
     {"Exit", "Exit", 14400, 9360, 2175, 495},
+    {"Command_Season", "Season", 14400, 1680, 2175, 495},
+    {"Command_Export", "Export", 14400, 5520, 2175, 495},
 };
 
 const char* const kTabOrder[] = {
@@ -36,7 +38,7 @@ const char* const kTabOrder[] = {
     "Text_Event6", "Text_Event7", "Text_Event8", "Text_Event9", "Command_Enter", "VScroll1",
     "Picture1", "Combo2", "Combo1", "GetMemory", "SortData", "Command_Split",
     "Command_Finish", "Command_StartList", "Command_TestZozezov", "PrintC", "Exit", "Command_Score",
-    "Command_SortRank", "Combo3", "Command_Instructions"};
+    "Command_SortRank", "Combo3", "Command_Instructions", "Command_Season", "Command_Export"};
 
 QRect Pixels(const ControlGeometry& c) { return QRect(c.left / 15, c.top / 15, c.width / 15, c.height / 15); }
 

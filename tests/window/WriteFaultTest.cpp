@@ -129,6 +129,7 @@ class WriteFaultTest : public QObject {
       w.Click("Command_Enter");
     }
     QCOMPARE(messages(), QStringList({kError, kError}));  // the group, the history
+    if (fault == QStringLiteral("full disk")) disk["TimerData/Previous/"] = "";  // made for the version kept before
     QCOMPARE(DiskState(w.Folder()), disk);
     QCOMPARE(form.ResultCount, 2);
     QVERIFY(!shown(6, 80));
@@ -172,6 +173,7 @@ class WriteFaultTest : public QObject {
       w.Click("Command_Enter");
     }
     QCOMPARE(messages(), QStringList{kError});
+    if (fault == QStringLiteral("full disk")) disk["UserData/Previous/"] = "";
     QCOMPARE(DiskState(w.Folder()), disk);
     QCOMPARE(form.AthleteTable[9][1], std::string());
     QCOMPARE(w.As<QLineEdit>("Text_Name")->text(), QStringLiteral("Max Dorn"));
