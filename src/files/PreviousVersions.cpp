@@ -100,6 +100,18 @@ std::optional<std::string> KeepPreviousVersion(const std::string& path, const Lo
   return copy;
 }
 
+KeptChange ChangeKeepingPrevious(const std::string& path, const LocalDateTime& now, const std::string* replacement,
+                                 const std::function<bool()>& change) {
+  auto kept = KeepPreviousVersion(path, now, replacement);
+  if (!kept) return KeptChange::NotKept;
+  if (!change()) {
+    if (!kept->empty()) Files().RemoveFile(*kept);
+    return KeptChange::Failed;
+  }
+  if (!kept->empty()) DropOldVersions(path);
+  return KeptChange::Done;
+}
+
 void DropOldVersions(const std::string& path) {
   FileSystem& fs = Files();
   const SplitName file = Split(path);

@@ -7,6 +7,7 @@
 // file back.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -27,6 +28,18 @@ std::optional<std::string> KeepPreviousVersion(const std::string& path, const Lo
 
 // Deletes the oldest versions of the file at path until kKeptVersions remain.
 void DropOldVersions(const std::string& path);
+
+enum class KeptChange {
+  NotKept,  // the version could not be kept: change was not run, the file is as it was
+  Failed,   // change failed: the file is as it was, and so is Previous
+  Done,     // the file changed; the version before it is in Previous (if there was one)
+};
+
+// Keeps the version at path (see KeepPreviousVersion), runs change, which
+// replaces or removes the file and says whether it did, and then drops the
+// oldest versions, or the copy just made when the file stayed as it was.
+KeptChange ChangeKeepingPrevious(const std::string& path, const LocalDateTime& now, const std::string* replacement,
+                                 const std::function<bool()>& change);
 
 // true when versionName is one of the names KeepPreviousVersion gives copies
 // of fileName.

@@ -32,15 +32,10 @@ bool DeleteChosenFile(Form1& form, const std::string& folder, const std::string&
   form.CurrentFolder = folder;
   std::string path = JoinPath(folder, name);
   // Kept first, so that a wrong Delete is undone by copying the file back.
-  auto kept = KeepPreviousVersion(path, form.Now());
-  if (!kept) {
+  auto remove = [&] { return Files().RemoveFile(path); };
+  if (ChangeKeepingPrevious(path, form.Now(), nullptr, remove) == KeptChange::NotKept) {
     form.Message(kErrorWritingFileMessage);
     return false;
-  }
-  if (Files().RemoveFile(path)) {
-    DropOldVersions(path);
-  } else if (!kept->empty()) {
-    Files().RemoveFile(*kept);
   }
   return true;
 }

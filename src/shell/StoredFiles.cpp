@@ -2,7 +2,6 @@
 
 #include "base/Messages.h"
 #include "files/FileIO.h"
-#include "files/FileSystem.h"
 #include "files/FileUtils.h"
 #include "files/PreviousVersions.h"
 #include "shell/Form1.h"
@@ -41,16 +40,8 @@ bool WriteStoredFile(Form1& form, const std::string& path, const std::string& by
   // (a full disk, a read-only folder) nothing is written either: a wrong
   // score or Delete must always be undoable, and the coach is told that the
   // write failed, as for any other failed write.
-  auto kept = KeepPreviousVersion(path, form.Now(), &bytes);
-  if (!kept) {
-    form.Message(kErrorWritingFileMessage);
-    return false;
-  }
-  if (WriteFileReplacing(path, bytes)) {
-    if (!kept->empty()) DropOldVersions(path);
-    return true;
-  }
-  if (!kept->empty()) Files().RemoveFile(*kept);  // nothing was replaced
+  auto write = [&] { return WriteFileReplacing(path, bytes); };
+  if (ChangeKeepingPrevious(path, form.Now(), &bytes, write) == KeptChange::Done) return true;
   form.Message(kErrorWritingFileMessage);
   return false;
 }
