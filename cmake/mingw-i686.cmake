@@ -19,6 +19,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # winpthreads go inside it instead of beside it as DLLs.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 
-# ctest (and gtest_discover_tests) start the .exe files through Wine.
+# ctest (and gtest_discover_tests) start the .exe files through Wine, in a
+# Wine prefix of the build's own.
 find_program(RC_WINE wine REQUIRED)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${RC_WINE})
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run ${CMAKE_BINARY_DIR}/wineprefix)

@@ -11,20 +11,10 @@
 #include <random>
 
 #include "files/FileSystem.h"
-#include "shell/TextCodec.h"
+#include "files/WideNames.h"
 
 namespace rc {
 namespace {
-
-std::wstring Wide(std::string_view path) {
-  std::u16string utf16 = Cp1252ToUtf16(path);
-  return std::wstring(utf16.begin(), utf16.end());
-}
-
-std::string Narrow(const wchar_t* name) {
-  std::wstring_view view(name);
-  return Utf16ToCp1252(std::u16string(view.begin(), view.end()));
-}
 
 bool IsSlash(char ch) { return ch == '\\' || ch == '/'; }
 
@@ -149,7 +139,7 @@ class WindowsFileSystem final : public FileSystem {
 
   std::string StartFolder() override {
     std::wstring folder = CurrentFolder();
-    std::string narrow = Narrow(folder.c_str());
+    std::string narrow = Narrow(folder);
     if (narrow.find('?') == std::string::npos) return narrow;
     // A folder the code page cannot name (a user called Łukasz, say) is still
     // reachable by its short 8.3 name where the volume keeps those.
@@ -157,7 +147,7 @@ class WindowsFileSystem final : public FileSystem {
     DWORD length = ::GetShortPathNameW(folder.c_str(), shortName.data(), static_cast<DWORD>(shortName.size()));
     if (length == 0 || length >= shortName.size()) return narrow;
     shortName.resize(length);
-    std::string shortNarrow = Narrow(shortName.c_str());
+    std::string shortNarrow = Narrow(shortName);
     return shortNarrow.find('?') == std::string::npos ? shortNarrow : narrow;
   }
 
