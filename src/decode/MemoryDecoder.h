@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "shell/Tables.h"
+#include "base/Tables.h"
 #include "timerlink/Reports.h"
 
 namespace rc {

@@ -4,15 +4,16 @@
 // an athlete field, would move or lose what follows it.
 #pragma once
 
+#include <string>
+
 namespace rc {
 
-class Form1;
+// The text without the line ends at its end (a spreadsheet cell pastes as
+// "text" CR LF).
+std::string WithoutTrailingLineEnds(std::string text);
 
-// Line ends at the end of a box's text (a spreadsheet cell pastes as "text"
-// CR LF) are dropped from the box. Then every box that goes into the group
-// file is checked: true when all can be stored; otherwise the user is told
-// which box holds what, and false. The athlete boxes are checked only when
-// withAthlete is true (in score entry they hold numbers that are not stored).
-bool EntryBoxesStorable(Form1& form, bool withAthlete);
+// The message for a box (named label) whose text cannot be stored, or
+// nothing. Athlete fields (splitAtCommas) may not hold a comma either.
+std::string StorageProblem(const std::string& text, const std::string& label, bool splitAtCommas);
 
 }  // namespace rc

@@ -2,7 +2,7 @@
 // value columns 0..8. Value column 9 never travels with a row.
 #pragma once
 
-#include "shell/Tables.h"
+#include "base/Tables.h"
 
 namespace rc {
 

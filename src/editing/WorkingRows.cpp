@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/Numbers.h"
+#include "base/Numbers.h"
 #include "views/FormattedRow.h"
 
 namespace rc {

@@ -1,4 +1,4 @@
-// File checks, listing and line splitting shared by the stored-file formats.
+// File checks and listing shared by the stored-file formats.
 #pragma once
 
 #include <optional>
@@ -6,8 +6,6 @@
 #include <vector>
 
 namespace rc {
-
-class Form1;
 
 // A bare file name that stays inside its folder: not empty, not "." or "..",
 // no "/", "\" or ":", no control character.
@@ -21,15 +19,5 @@ bool IsFile(const std::string& path);
 // Windows file systems list them (case-blind, then byte order). One empty name
 // when nothing matches or the folder cannot be read, so a list is never empty.
 std::vector<std::string> ListTextFiles(const std::string& folder, const std::string& prefix);
-
-// The start shared by both readers: makes folder the current folder, checks
-// the file (asking when it is missing) and reads it whole. Nothing, after the
-// matching message, when the name is unsafe, the user cancelled or the file
-// cannot be read. An empty name takes the usual way: question, then failure.
-std::optional<std::string> ReadStoredFile(Form1& form, const std::string& folder, const std::string& name);
-
-// Writes a stored file, replacing the old one only when every byte is
-// written; false, after "Error Writing File", when it failed.
-bool WriteStoredFile(Form1& form, const std::string& path, const std::string& bytes);
 
 }  // namespace rc

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "files/StoredText.h"
-#include "shell/Numbers.h"
-#include "shell/StartListRows.h"
+#include "base/Numbers.h"
+#include "base/StartListRows.h"
 
 namespace rc {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/Tables.h"
+#include "base/Tables.h"
 
 namespace rc {
 

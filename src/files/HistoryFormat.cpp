@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "files/StoredText.h"
-#include "shell/Numbers.h"
-#include "shell/Tables.h"
+#include "base/Numbers.h"
+#include "base/Tables.h"
 
 namespace rc {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/Platform.h"
+#include "base/Platform.h"
 
 namespace rc {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "shell/Form1.h"
-#include "shell/Numbers.h"
+#include "base/Messages.h"
+#include "base/Numbers.h"
 
 namespace rc {
 

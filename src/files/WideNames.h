@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/TextCodec.h"
+#include "base/TextCodec.h"
 
 namespace rc {
 

@@ -5,7 +5,7 @@
 #include <QFont>
 #include <map>
 
-#include "shell/Platform.h"
+#include "base/Platform.h"
 
 namespace rc {
 

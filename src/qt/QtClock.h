@@ -3,7 +3,7 @@
 
 #include <chrono>
 
-#include "shell/Platform.h"
+#include "base/Platform.h"
 
 namespace rc {
 

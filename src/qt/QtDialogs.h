@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "shell/Platform.h"
+#include "base/Platform.h"
 
 namespace rc {
 

@@ -11,8 +11,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include "shell/Messages.h"
-#include "shell/TextCodec.h"
+#include "base/Messages.h"
+#include "base/TextCodec.h"
 
 namespace rc {
 namespace {

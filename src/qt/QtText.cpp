@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "shell/TextCodec.h"
+#include "base/TextCodec.h"
 
 namespace rc {
 

@@ -1,6 +1,6 @@
 #include "reports/ReportLayout.h"
 
-#include "shell/StartListRows.h"
+#include "base/StartListRows.h"
 
 namespace rc {
 namespace {

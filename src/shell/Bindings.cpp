@@ -4,7 +4,7 @@
 
 #include "files/FileIO.h"
 #include "shell/Form1.h"
-#include "shell/Messages.h"
+#include "base/Messages.h"
 
 namespace rc {
 

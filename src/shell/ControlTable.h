@@ -3,11 +3,10 @@
 // on the window and one left out is nowhere.
 #pragma once
 
+#include "base/Messages.h"
 #include "shell/Controls.h"
 
 namespace rc {
-
-inline constexpr const char* kWindowTitle = "Tamsel Timing  RI Vevadid Edarod";
 
 inline const FontSpec kButtonFont{"MS Sans Serif", 13.5, false};
 inline const FontSpec kLabelFont{"Courier", 12.0, true};

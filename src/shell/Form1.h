@@ -1,6 +1,7 @@
 // The main window's logic: every control model, the working tables and state,
-// and the event handlers. The handlers are defined in the folder of the
-// subsystem they belong to; the Qt window only binds widgets to them.
+// and the event handlers. The handlers live in src/shell, one file per
+// screen or command, and call the pure functions of the subsystems; the
+// window only binds widgets to them.
 #pragma once
 
 #include <array>
@@ -15,8 +16,8 @@
 #include "shell/Controls.h"
 #include "shell/FileBinding.h"
 #include "shell/PictureBox.h"
-#include "shell/Platform.h"
-#include "shell/Tables.h"
+#include "base/Platform.h"
+#include "base/Tables.h"
 #include "reports/ReportLayout.h"
 #include "views/FormattedRow.h"
 

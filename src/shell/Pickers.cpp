@@ -6,7 +6,7 @@
 #include "files/FileUtils.h"
 #include "files/FileIO.h"
 #include "shell/Form1.h"
-#include "shell/Messages.h"
+#include "base/Messages.h"
 
 namespace rc {
 namespace {

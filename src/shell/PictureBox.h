@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "shell/Controls.h"
-#include "shell/Platform.h"
+#include "base/Platform.h"
 
 namespace rc {
 

@@ -3,7 +3,7 @@
 #include "files/FileSystem.h"
 #include "files/FileIO.h"
 #include "shell/Form1.h"
-#include "shell/Messages.h"
+#include "base/Messages.h"
 
 namespace rc {
 namespace {

@@ -82,7 +82,7 @@ void TimerLink::DiscardReceived() {
   discardAtNextCommand_ = true;
 }
 
-size_t TimerLink::QueuedReportsForTesting() const {
+size_t TimerLink::QueuedReports() const {
   std::lock_guard lock(mutex_);
   return received_.size();
 }
@@ -107,7 +107,7 @@ void TimerLink::Run() {
 
 void TimerLink::ReadForOneTick() {
   Report buffer;
-  while (QueuedReportsForTesting() < kReportsPerPoll && OpenIfClosed() && ReadOneReport(buffer, kReportTimeout)) {
+  while (QueuedReports() < kReportsPerPoll && OpenIfClosed() && ReadOneReport(buffer, kReportTimeout)) {
   }
 }
 

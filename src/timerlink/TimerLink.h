@@ -44,7 +44,7 @@ class TimerLink {
   // written, never reach a poll.
   void DiscardReceived();
 
-  size_t QueuedReportsForTesting() const;
+  size_t QueuedReports() const;
 
   // More reports than this waiting for the window means it has stopped
   // collecting them; the oldest are dropped.

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/Tables.h"
+#include "base/Tables.h"
 
 namespace rc {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/Tables.h"
+#include "base/Tables.h"
 
 namespace rc {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "shell/Form1.h"
-#include "shell/Numbers.h"
+#include "base/Numbers.h"
 
 namespace rc::test {
 

@@ -2,7 +2,7 @@
 
 #include "editing/ResultFixture.h"
 #include "files/FileUtils.h"
-#include "shell/Messages.h"
+#include "base/Messages.h"
 #include "support/TestForm.h"
 
 namespace rc::test {

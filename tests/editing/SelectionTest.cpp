@@ -4,7 +4,7 @@
 
 #include "editing/ResultFixture.h"
 #include "files/FileUtils.h"
-#include "shell/Messages.h"
+#include "base/Messages.h"
 #include "support/AthleteBoxes.h"
 #include "support/Canvas.h"
 #include "support/TestForm.h"

@@ -2,8 +2,8 @@
 
 #include "files/FileTestSupport.h"
 #include "files/FileUtils.h"
-#include "shell/Messages.h"
-#include "shell/TextCodec.h"
+#include "base/Messages.h"
+#include "base/TextCodec.h"
 
 namespace rc::test {
 namespace {

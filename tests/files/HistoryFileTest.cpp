@@ -2,7 +2,7 @@
 
 #include "files/FileTestSupport.h"
 #include "files/FileUtils.h"
-#include "shell/Messages.h"
+#include "base/Messages.h"
 
 namespace rc::test {
 namespace {

@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "files/FileUtils.h"
-#include "shell/Messages.h"
+#include "base/Messages.h"
 #include "support/Canvas.h"
 #include "support/TestForm.h"
 #include "timerlink/MemoryImage.h"

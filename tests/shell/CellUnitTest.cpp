@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/Tables.h"
+#include "base/Tables.h"
 
 namespace rc::test {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "shell/Numbers.h"
-#include "shell/Platform.h"
+#include "base/Numbers.h"
+#include "base/Platform.h"
 
 namespace rc {
 namespace {

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "files/FileUtils.h"
-#include "shell/Messages.h"
+#include "base/Messages.h"
 #include "support/TestForm.h"
 
 namespace rc::test {

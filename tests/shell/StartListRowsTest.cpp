@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/StartListRows.h"
+#include "base/StartListRows.h"
 
 namespace rc::test {
 namespace {

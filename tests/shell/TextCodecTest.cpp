@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "shell/TextCodec.h"
+#include "base/TextCodec.h"
 
 namespace rc {
 namespace {

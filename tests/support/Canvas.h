@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "shell/PictureBox.h"
-#include "shell/Platform.h"
+#include "base/Platform.h"
 
 namespace rc::test {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/Platform.h"
+#include "base/Platform.h"
 #include "timerlink/HidPlatform.h"
 
 namespace rc::test {

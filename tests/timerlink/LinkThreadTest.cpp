@@ -29,7 +29,7 @@ TEST(LinkThread, WholeUploadArrivesInOrderAtMostFortyReportsAPoll) {
   link.Open();
   ASSERT_TRUE(Eventually([&] { return link.State() == LinkState::Connected; }));
   ASSERT_TRUE(link.Send(kSendMemoryCommand));
-  ASSERT_TRUE(Eventually([&] { return link.QueuedReportsForTesting() == 100; }));
+  ASSERT_TRUE(Eventually([&] { return link.QueuedReports() == 100; }));
 
   std::string received;
   for (size_t expected : {40u, 40u, 20u, 0u}) {
@@ -74,10 +74,10 @@ TEST(LinkThread, GetMemoryDiscardsWhatCameBefore) {
   hid.answers = {Completed(InputReport(2, {8, 9}))};
   TimerLink link(hid, true);
   link.Open();
-  ASSERT_TRUE(Eventually([&] { return link.QueuedReportsForTesting() == 2; }));
+  ASSERT_TRUE(Eventually([&] { return link.QueuedReports() == 2; }));
   link.DiscardReceived();
   ASSERT_TRUE(link.Send(kSendMemoryCommand));
-  ASSERT_TRUE(Eventually([&] { return link.QueuedReportsForTesting() == 1; }));
+  ASSERT_TRUE(Eventually([&] { return link.QueuedReports() == 1; }));
   EXPECT_EQ(Data(link.Poll().reports), "\x08\x09");
   std::lock_guard lock(hid.mutex);
   EXPECT_EQ(hid.writes.size(), 1u);

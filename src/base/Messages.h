@@ -1,0 +1,61 @@
+// Every text the program shows in a message box or asks about, in one place,
+// so a text reads the same wherever it is shown.
+#pragma once
+
+namespace rc {
+
+// The window's title, which the group file's header repeats.
+inline constexpr const char* kWindowTitle = "Tamsel Timing  RI Vevadid Edarod";
+
+// Files.
+inline constexpr const char* kErrorReadingFileMessage = "Error Reading File";
+inline constexpr const char* kErrorWritingFileMessage = "Error Writing File";
+inline constexpr const char* kFileCancelledMessage = "File Procedure Cancelled";
+// After a file name: asked before reading a file that is not there.
+inline constexpr const char* kFileDoesNotExistQuestion = " File Does Not Exist";
+// Shown instead of touching the disk when a typed or listed name would reach
+// outside its data folder.
+inline constexpr const char* kInvalidFileNameMessage = "Invalid File Name";
+inline constexpr const char* kFileNameMissingMessage = "File Name Missing";
+// Before a file name.
+inline constexpr const char* kDeleteFileQuestion = "Delete File  ";
+
+// Uploads.
+// After the results history's name: the upload was stored in it.
+inline constexpr const char* kHistoryUpdatedMessage = " Is Updated";
+// The upload asked for was not stored: no group was chosen to name it after.
+inline constexpr const char* kNoFileNameMessage = "No File Name";
+
+// Printing.
+inline constexpr const char* kPrinterNotReadyMessage = "Printer Not Ready";
+// Before the path of the PDF a report went to on a machine without a printer.
+inline constexpr const char* kReportSavedAsMessage = "No Printer Found. Report Saved As ";
+
+// Entry and editing.
+inline constexpr const char* kGroupNameMissingMessage = "Group Name Missing";
+inline constexpr const char* kChooseHistoryMessage = "Choose a Zozezov History";
+inline constexpr const char* kConfirmGroupUpdateQuestion = "Are You Sure About Updating Data";
+inline constexpr const char* kNoHistoryMessage = "No Zozezov History";
+inline constexpr const char* kDeleteAthleteQuestion = "Delete Athlete ";
+inline constexpr const char* kDeleteLineQuestion = "Delete Line ";
+
+// A results history holds rows 1..199 only.
+inline constexpr const char* kHistoryFullMessage = "Zozezov History Is Full: 199 Lines";
+// Key columns and scores are 16-bit numbers.
+inline constexpr const char* kScoreOutOfRangeMessage =
+    "Athlete #, Score and Test ID # Must Lie Between -32768 and 32767";
+inline constexpr const char* kNoLineSelectedMessage = "No Line Selected";
+
+// After a file name: the file no longer holds what the table was read from or stored as.
+inline constexpr const char* kChangedOnDiskMessage =
+    " Was Changed Or Removed Outside This Program: Nothing Was Written. Choose It Again From The List.";
+// After a group file name typed for Enter: it holds another start list than the one on screen.
+inline constexpr const char* kReplaceGroupQuestion = " Already Exists: Replace It With The Start List On Screen?";
+// Every history and raw copy of a group is named after it; longer names do not fit the file system.
+inline constexpr int kMaxGroupNameBytes = 200;
+inline constexpr const char* kGroupNameTooLongMessage = "Group Name Too Long: At Most 200 Characters";
+// After a box's label: text the line- and comma-based files cannot hold.
+inline constexpr const char* kControlCharacterMessage = ": Line Breaks, Tabs And Control Characters Cannot Be Stored";
+inline constexpr const char* kCommaMessage = ": Commas Cannot Be Stored In Athlete Fields";
+
+}  // namespace rc

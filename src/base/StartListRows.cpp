@@ -1,0 +1,17 @@
+#include "base/StartListRows.h"
+
+#include "base/Numbers.h"
+
+namespace rc {
+
+bool IsListedAthlete(const AthleteRow& row) { return !row[0].empty() && NumericValue(row[0]) < kAthleteRows; }
+
+std::string ListedNumber(const AthleteRow& row) { return FormatSignedNumber(NumericValue(row[0])); }
+
+std::string AthleteLine(const AthleteRow& row, AthleteLineFor where) {
+  return "Athlete #  =  " + ListedNumber(row) + (where == AthleteLineFor::Paper ? " " : "") +
+         "   Name  =  " + row[1] + "    Age  =  " + row[2] + "    Height  =  " + row[3] + "    Weight  =  " + row[4] +
+         "    Misc  =  " + row[5];
+}
+
+}  // namespace rc

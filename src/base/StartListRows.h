@@ -1,0 +1,28 @@
+// The rows of the start list: which of them the program lists, and how an
+// athlete's line reads on the screen and on paper.
+#pragma once
+
+#include <string>
+
+#include "base/Tables.h"
+
+namespace rc {
+
+// The start-list screen's lines above its first athlete: group, date, a
+// blank line, the ten test names and another blank line.
+inline constexpr int kStartListFixedLines = 14;
+
+// A row the start list shows, prints and stores: field 0 holds a number
+// below 200. Any other row is left out everywhere.
+bool IsListedAthlete(const AthleteRow& row);
+
+// The athlete's number as the start list shows it: " 12", "-2.5".
+std::string ListedNumber(const AthleteRow& row);
+
+enum class AthleteLineFor { Screen, Paper };
+
+// "Athlete #  =   12   Name  =  Kim    Age  =  ..." for a listed row. On
+// paper the number is followed by one blank more than on the screen.
+std::string AthleteLine(const AthleteRow& row, AthleteLineFor where);
+
+}  // namespace rc
