@@ -14,7 +14,7 @@ namespace {
 // The bare name of a path inside folder; empty when the path lies anywhere
 // else or its name could reach outside the folder.
 std::string NameInFolder(const std::string& path, const std::string& folder) {
-  size_t slash = path.rfind('/');
+  size_t slash = path.find_last_of("/\\");  // either separator: a safe name holds neither
   std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
   if (!IsSafeFileName(name) || JoinPath(folder, name) != path) return {};
   return name;

@@ -48,7 +48,7 @@ TEST(ScoreEntry, AppendsAnAmountRowAndKeepsTheTestId) {
   EXPECT_EQ(form.Text_Name.Text(), "");
   EXPECT_EQ(form.Text_Age.Text(), "3");
   EXPECT_EQ(form.Combo2.Text(), "Team_01-15-2024_10_05_AM_.txt");
-  EXPECT_EQ(form.HistoryFilePath, form.TimerDataPath + "/Team_01-15-2024_10_05_AM_.txt");
+  EXPECT_EQ(form.HistoryFilePath, PathIn(form.TimerDataPath, "Team_01-15-2024_10_05_AM_.txt"));
   EXPECT_EQ(form.Combo1.Text(), "Team.txt");
   EXPECT_TRUE(s.t.dialogs.messages.empty());
 

@@ -180,7 +180,7 @@ TEST(Selection, DeletingResultRowFiveOfForty) {
   for (int c = 0; c <= 5; ++c) EXPECT_EQ(form.ResultKeys(c, 199), 0);
   for (int j = 0; j <= 8; ++j) EXPECT_EQ(form.ResultTimes(j, 199), 0);
   EXPECT_EQ(form.Combo2.Text(), kHistory);
-  EXPECT_EQ(form.HistoryFilePath, form.TimerDataPath + "/" + kHistory);
+  EXPECT_EQ(form.HistoryFilePath, PathIn(form.TimerDataPath, kHistory));
   auto stored = StoredRowLines(d.Stored());
   ASSERT_EQ(stored.size(), 39u);
   EXPECT_EQ(stored[3].substr(0, 12), " 4  ,  4  , ");

@@ -18,24 +18,24 @@ TEST(CheckFileExists, AsksOnlyWhenReadingAMissingFile) {
 
   form.FileCheckForWriting = 0;
   form.CheckFileExists("Here.txt");
-  EXPECT_EQ(form.ResolvedPath, form.UserDataPath + "/Here.txt");
+  EXPECT_EQ(form.ResolvedPath, PathIn(form.UserDataPath, "Here.txt"));
   EXPECT_TRUE(t.dialogs.questions.empty());
 
   form.CheckFileExists("Gone.txt");  // Cancel
   EXPECT_EQ(form.ResolvedPath, "");
   t.dialogs.answers = {true};
   form.CheckFileExists("Gone.txt");  // OK: the path anyway, the read will fail
-  EXPECT_EQ(form.ResolvedPath, form.UserDataPath + "/Gone.txt");
+  EXPECT_EQ(form.ResolvedPath, PathIn(form.UserDataPath, "Gone.txt"));
   EXPECT_EQ(t.dialogs.questions, (std::vector<std::string>{"Gone.txt File Does Not Exist", "Gone.txt File Does Not Exist"}));
 
   form.FileCheckForWriting = 1;
   form.CheckFileExists("Also gone.txt");
-  EXPECT_EQ(form.ResolvedPath, form.UserDataPath + "/Also gone.txt");
+  EXPECT_EQ(form.ResolvedPath, PathIn(form.UserDataPath, "Also gone.txt"));
   EXPECT_EQ(t.dialogs.questions.size(), 2u);
 
-  form.CurrentFolder = "/";  // a folder that already ends in the separator
+  form.CurrentFolder = std::string(1, kPathSeparator);  // a folder that already ends in the separator
   form.CheckFileExists("x.txt");
-  EXPECT_EQ(form.ResolvedPath, "/x.txt");
+  EXPECT_EQ(form.ResolvedPath, PathIn("", "x.txt"));
 }
 
 TEST(IsFile, OnlyExistingFilesCount) {
@@ -51,18 +51,21 @@ TEST(IsFile, OnlyExistingFilesCount) {
 
 TEST(ListTextFiles, SortedTextFilesWithTheExactPrefix) {
   TempFolder folder;
-  for (const char* name : {"b.txt", "A.TXT", "a_2.txt", "Ab_1.txt", "AB_1.txt", "A_1.Txt", ".hidden.txt", "c.txt.bak",
-                           "notes.doc", ".A_1.txt.0123456789abcdef.tmp"}) {
+  for (const char* name : {"b.txt", "A.TXT", "a_2.txt", "Ab_1.txt", "A_1.Txt", ".hidden.txt", "c.txt.bak", "notes.doc",
+                           ".A_1.txt.0123456789abcdef.tmp"}) {
     WriteBytes(folder.Path() / name, "");
   }
+  if (kNamesDifferByCase) WriteBytes(folder.Path() / "AB_1.txt", "");
+  std::vector<std::string> all{".hidden.txt", "A.TXT", "AB_1.txt", "Ab_1.txt", "A_1.Txt", "a_2.txt", "b.txt"};
+  if (!kNamesDifferByCase) all.erase(all.begin() + 2);
   fs::create_directory(folder.Path() / "folder.txt");
   fs::create_directory(folder.Path() / "Raw");
   WriteBytes(folder.Path() / "Raw" / "A_raw.txt", "");
 
-  EXPECT_EQ(ListTextFiles(folder.Path().string(), ""),
-            (std::vector<std::string>{".hidden.txt", "A.TXT", "AB_1.txt", "Ab_1.txt", "A_1.Txt", "a_2.txt", "b.txt"}));
+  EXPECT_EQ(ListTextFiles(folder.Path().string(), ""), all);
   EXPECT_EQ(ListTextFiles(folder.Path().string(), "A_"), (std::vector<std::string>{"A_1.Txt"}));
-  EXPECT_EQ(ListTextFiles(folder.Path().string(), "AB_"), (std::vector<std::string>{"AB_1.txt"}));
+  EXPECT_EQ(ListTextFiles(folder.Path().string(), "AB_"),
+            (std::vector<std::string>{kNamesDifferByCase ? "AB_1.txt" : ""}));  // the prefix is exact, case and all
   EXPECT_EQ(ListTextFiles(folder.Path().string(), "Zed_"), (std::vector<std::string>{""}));
 }
 

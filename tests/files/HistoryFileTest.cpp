@@ -21,7 +21,7 @@ Form1& LoadSprinters(TestForm& t) {
   Form1& form = t.Load();
   form.GroupFileName = "Sprinters.txt";
   form.HistoryFileName = kExampleName;
-  form.HistoryFilePath = form.TimerDataPath + "/" + kExampleName;
+  form.HistoryFilePath = PathIn(form.TimerDataPath, kExampleName);
   SetRow(form, 1, {1, 3, 0, 2, 0, 1}, {6123, 3001, 0, 0, 0, 0, 0, 0, 0});
   SetRow(form, 2, {2, 7, 0, 1, 1, 8}, {17, 0, 0, 0, 0, 0, 0, 0, 0});
   form.ResultCount = 2;
@@ -196,7 +196,7 @@ TEST(WriteHistoryFile, PathsOutsideTheHistoryFolderAreRefused) {
   for (std::string name : {"../Escape_1.txt", "sub/../../Escape_1.txt", "a\\b.txt", "", "tab\tx.txt"}) {
     TestForm t;
     Form1& form = LoadSprinters(t);
-    form.HistoryFilePath = form.TimerDataPath + "/" + name;
+    form.HistoryFilePath = PathIn(form.TimerDataPath, name);
     form.WriteHistoryFile();
     form.HistoryFilePath = t.folder / "Escape_1.txt";  // a proper name, but in the program folder
     form.WriteHistoryFile();

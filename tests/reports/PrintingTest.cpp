@@ -68,14 +68,14 @@ TEST_F(PrintingTest, StartListPrintsHeaderTenEventNamesAndListedAthletes) {
   };
   EXPECT_EQ(Lines(LastDocument()), expected);
   EXPECT_EQ(form().PrintBlinkCount, 20);
-  EXPECT_EQ(t.printer.fallbackPaths.back(), t.folder / "Reports/Sprinters_12-05-2026_2_07_PM_.pdf");
+  EXPECT_EQ(t.printer.fallbackPaths.back(), PathIn(t.folder / "Reports", "Sprinters_12-05-2026_2_07_PM_.pdf"));
 
   // A report of the same minute goes beside the first, never over it.
   std::filesystem::create_directories(t.folder / "Reports");
   WriteBytes(t.folder / "Reports/Sprinters_12-05-2026_2_07_PM_.pdf", "%PDF");
   WriteBytes(t.folder / "Reports/Sprinters_12-05-2026_2_07_PM__2.pdf", "%PDF");
   form().PrintC_Click();
-  EXPECT_EQ(t.printer.fallbackPaths.back(), t.folder / "Reports/Sprinters_12-05-2026_2_07_PM__3.pdf");
+  EXPECT_EQ(t.printer.fallbackPaths.back(), PathIn(t.folder / "Reports", "Sprinters_12-05-2026_2_07_PM__3.pdf"));
 }
 
 TEST_F(PrintingTest, ResultTableOnBothPages) {

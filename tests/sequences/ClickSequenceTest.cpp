@@ -42,7 +42,7 @@ Disk ReadDisk(const fs::path& root) {
   for (const char* folder : {"UserData", "TimerData", "Exports"}) {
     std::error_code error;
     for (fs::recursive_directory_iterator it(root / folder, error), end; !error && it != end; it.increment(error)) {
-      if (it->is_regular_file()) disk[fs::relative(it->path(), root).string()] = ReadBytes(it->path());
+      if (it->is_regular_file()) disk[fs::relative(it->path(), root).generic_string()] = ReadBytes(it->path());
     }
   }
   return disk;

@@ -21,6 +21,9 @@ std::string HistoryFile(int athlete, const std::string& finish) {
   return "START\r\n 1  ,  " + std::to_string(athlete) + "  ,  0  ,  1  ,  0  ,  1  , " + finish + " , \r\n";
 }
 
+// The third group's name differs from AB only in case where that makes two files.
+const std::string kThird = kNamesDifferByCase ? "Ab" : "Ac";
+
 // Groups A, AB and Ab, each with results histories, plus the timer link's raw uploads.
 void StoreGroups(TestForm& t) {
   fs::path user = t.folder.Path() / "UserData", timer = t.folder.Path() / "TimerData";
@@ -28,11 +31,11 @@ void StoreGroups(TestForm& t) {
   fs::create_directories(timer / "Raw");
   WriteBytes(user / "A.txt", GroupFile("Dash A", "3 , Ann , 14 , , , , "));
   WriteBytes(user / "AB.txt", GroupFile("Dash AB", "4 , Bea , , , , , "));
-  WriteBytes(user / "Ab.txt", GroupFile("Dash Ab", "5 , Cy , , , , , "));
+  WriteBytes(user / (kThird + ".txt"), GroupFile("Dash Ab", "5 , Cy , , , , , "));
   WriteBytes(timer / "A_01-15-2024_09_00_AM_.txt", HistoryFile(3, "9.000"));
   WriteBytes(timer / "A_01-15-2024_10_00_AM_.txt", HistoryFile(3, "10.000"));
   WriteBytes(timer / "AB_01-15-2024_11_00_AM_.txt", HistoryFile(4, "11.000"));
-  WriteBytes(timer / "Ab_01-16-2024_08_00_AM_.txt", HistoryFile(5, "8.000"));
+  WriteBytes(timer / (kThird + "_01-16-2024_08_00_AM_.txt"), HistoryFile(5, "8.000"));
   WriteBytes(timer / "Raw" / "A_01-15-2024_11_30_AM_.txt", HistoryFile(3, "99.000"));
 }
 
@@ -57,7 +60,7 @@ TEST(Pickers, FirstGroupLoadsItsStartListAndListsOnlyItsOwnHistories) {
   TestForm t;
   StoreGroups(t);
   Form1& form = t.Load();
-  EXPECT_EQ(form.Combo1.Items(), (std::vector<std::string>{"New Group", "A.txt", "AB.txt", "Ab.txt"}));
+  EXPECT_EQ(form.Combo1.Items(), (std::vector<std::string>{"New Group", "A.txt", "AB.txt", kThird + ".txt"}));
   form.Text_Athlete.SetTextFromView("3");
   form.InstructionsShown = 1;
   form.StartListShown = 0;
@@ -82,7 +85,7 @@ TEST(Pickers, SecondGroupLoadsItsOwnLastHistory) {
   TestForm t;
   StoreGroups(t);
   Form1& form = t.Load();
-  Choose(form.Combo1, "Ab.txt");
+  Choose(form.Combo1, kThird + ".txt");
   form.Combo1_Click();
   Choose(form.Combo1, "A.txt");
   form.Combo1_Click();
@@ -184,7 +187,7 @@ TEST(Pickers, DeleteKeyInTheGroupList) {
   t.dialogs.answers = {true};
   form.Combo1_KeyUp(kKeyDelete, 0);
   EXPECT_FALSE(fs::exists(file));
-  EXPECT_EQ(form.Combo1.Items(), (std::vector<std::string>{"New Group", "A.txt", "Ab.txt"}));
+  EXPECT_EQ(form.Combo1.Items(), (std::vector<std::string>{"New Group", "A.txt", kThird + ".txt"}));
   // The start list stays on screen, but nothing names the deleted file as a
   // place to write it again.
   EXPECT_EQ(form.GroupFileName, "");

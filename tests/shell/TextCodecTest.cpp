@@ -44,5 +44,32 @@ TEST(TextCodec, UndefinedBytesAsTheirOwnControlCodes) {
   }
 }
 
+// Windows' file names: every byte comes back, and what the code page lacks
+// becomes one "?" per character.
+TEST(TextCodec, Utf16FileNames) {
+  std::string all;
+  for (int b = 0; b < 256; ++b) all.push_back(static_cast<char>(b));
+  EXPECT_EQ(Utf16ToCp1252(Cp1252ToUtf16(all)), all);
+
+  struct Case {
+    std::u16string utf16;
+    std::string cp1252;
+  } cases[] = {
+      {u"Jos\u00E9.txt", "Jos\xE9.txt"},
+      {u"\u20AC\u0178\u017E", "\x80\x9F\x9E"},    // the range Latin-1 lacks
+      {u"\u0141ukasz", "?ukasz"},                     // not in the code page
+      {u"a\U0001F600b", "a?b"},                       // a surrogate pair is one character
+      {std::u16string(u"a") + char16_t(0xD800) + u"b", "a?b"},  // a lone high surrogate
+      {std::u16string(u"a") + char16_t(0xDC00), "a?"},          // a lone low surrogate
+      {std::u16string(1, char16_t(0x0080)), "?"},       // U+0080 is no byte: 0x80 is the euro sign
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cp1252);
+    EXPECT_EQ(Utf16ToCp1252(c.utf16), c.cp1252);
+  }
+  EXPECT_EQ(Cp1252ToUtf16("Jos\xE9"), u"Jos\u00E9");
+  EXPECT_EQ(Cp1252ToUtf16("\x80"), u"\u20AC");
+}
+
 }  // namespace
 }  // namespace rc

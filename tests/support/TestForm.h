@@ -10,6 +10,20 @@
 
 namespace rc::test {
 
+// The separator the platform joins paths with, spelled out here so that a test
+// checks the paths the program builds without borrowing its code; and whether
+// two names differing only in case are two files (Windows takes them for one).
+#ifdef _WIN32
+inline constexpr char kPathSeparator = '\\';
+inline constexpr bool kNamesDifferByCase = false;
+#else
+inline constexpr char kPathSeparator = '/';
+inline constexpr bool kNamesDifferByCase = true;
+#endif
+inline std::string PathIn(const std::string& folder, const std::string& name) {
+  return folder + kPathSeparator + name;
+}
+
 // A temporary folder removed again at the end of the test.
 class TempFolder {
  public:

@@ -1,5 +1,5 @@
 // The machine's real timer link: hidapi, and on Linux the serial port of the
-// HID-to-serial bridge.
+// HID-to-serial bridge; on Windows, SetupAPI and hid.dll.
 #pragma once
 
 #include <memory>
