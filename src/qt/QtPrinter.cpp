@@ -1,7 +1,5 @@
 #include "qt/QtPrinter.h"
 
-#include <algorithm>
-
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
@@ -13,11 +11,10 @@
 
 #include "base/Messages.h"
 #include "base/TextCodec.h"
+#include "reports/PaperLayout.h"
 
 namespace rc {
 namespace {
-
-constexpr double kMarginMm = 10.0;
 
 QString FromCp1252(const std::string& text) { return QString::fromStdString(Cp1252ToUtf8(text)); }
 
@@ -37,33 +34,13 @@ QFont ReportFont(double points, bool bold) {
 
 }  // namespace
 
-void QtPrinter::StartDocument(const std::string& fallbackPdfPath) {
-  lines_.clear();
-  current_.clear();
-  fallbackPdfPath_ = fallbackPdfPath;
-}
-
-void QtPrinter::SetFont(double points, bool bold) {
-  points_ = points;
-  bold_ = bold;
-}
-
-void QtPrinter::PrintAt(double mm, const std::string& text) { current_.push_back({mm, text}); }
-
-void QtPrinter::EndLine() {
-  lines_.push_back(std::move(current_));
-  current_.clear();
-}
-
 std::string QtPrinter::EndDocument() {
-  if (!current_.empty()) EndLine();
-
   QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
   bool toPdf = forcePdf_ || defaultPrinter.isNull();
   QPrinter printer(QPrinter::HighResolution);
   QString pdfPath;
   if (toPdf) {
-    pdfPath = QString::fromStdString(fallbackPdfPath_);
+    pdfPath = QString::fromStdString(FallbackPdfPath());
     if (!QDir().mkpath(QFileInfo(pdfPath).absolutePath())) return kErrorWritingFileMessage;
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdfPath);
@@ -72,38 +49,26 @@ std::string QtPrinter::EndDocument() {
   }
   printer.setPageSize(QPageSize(QPageSize::A4));
 
-  const QFont font = ReportFont(points_, bold_);
+  const QFont font = ReportFont(Points(), Bold());
   const double dotsPerMm = printer.resolution() / 25.4;
   const auto widthMm = [&](const std::string& text, double points) {
-    return QFontMetricsF(ReportFont(points, bold_), &printer).horizontalAdvance(FromCp1252(text)) / dotsPerMm;
+    return QFontMetricsF(ReportFont(points, Bold()), &printer).horizontalAdvance(FromCp1252(text)) / dotsPerMm;
   };
-
-  // The widest line decides the orientation: landscape only when portrait would cut it.
-  double widestMm = 0;
-  for (const auto& line : lines_) {
-    for (const auto& piece : line) widestMm = std::max(widestMm, piece.mm + widthMm(piece.text, points_));
-  }
-  double portraitWidthMm = QPageSize(QPageSize::A4).size(QPageSize::Millimeter).width() - 2 * kMarginMm;
-  printer.setPageOrientation(widestMm > portraitWidthMm ? QPageLayout::Landscape : QPageLayout::Portrait);
-  printer.setPageMargins(QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter);
+  const PaperDocument paper = LayOutPaper(Lines(), Points(), widthMm);
+  printer.setPageOrientation(paper.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+  printer.setPageMargins(QMarginsF(kPageMarginMm, kPageMarginMm, kPageMarginMm, kPageMarginMm),
+                         QPageLayout::Millimeter);
 
   QPainter painter;
   if (!painter.begin(&printer)) return toPdf ? kErrorWritingFileMessage : kPrinterNotReadyMessage;
-  const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
-  const QFontMetricsF deviceMetrics(font, &printer);
-  const double lineHeight = deviceMetrics.lineSpacing();
-  double y = 0;
-  for (const auto& line : lines_) {
-    for (const auto& fitted : FitPrintedLine(line, page.width() / dotsPerMm, points_, widthMm)) {
-      if (y + lineHeight > page.height() && y > 0) {
-        printer.newPage();
-        y = 0;
-      }
-      for (const PlacedPiece& piece : fitted) {
-        painter.setFont(piece.points == points_ ? font : ReportFont(piece.points, bold_));
-        painter.drawText(QPointF(piece.mm * dotsPerMm, y + deviceMetrics.ascent()), FromCp1252(piece.text));
-      }
-      y += lineHeight;
+  // The painter starts at the printable area's corner, inside the margins.
+  const double ascent = QFontMetricsF(font, &printer).ascent();
+  for (size_t page = 0; page < paper.pages.size(); ++page) {
+    if (page > 0) printer.newPage();
+    for (const PaperText& text : paper.pages[page].texts) {
+      painter.setFont(text.points == Points() ? font : ReportFont(text.points, Bold()));
+      painter.drawText(QPointF((text.xMm - kPageMarginMm) * dotsPerMm, (text.yMm - kPageMarginMm) * dotsPerMm + ascent),
+                       FromCp1252(text.text));
     }
   }
   if (!painter.end()) return toPdf ? kErrorWritingFileMessage : kPrinterNotReadyMessage;
