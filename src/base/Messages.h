@@ -40,6 +40,10 @@ inline constexpr const char* kExportedAsMessage = "Exported As ";
 inline constexpr const char* kPrinterNotReadyMessage = "Printer Not Ready";
 // Before the path of the PDF a report went to on a machine without a printer.
 inline constexpr const char* kReportSavedAsMessage = "No Printer Found. Report Saved As ";
+// Where the system keeps a default printer but has none.
+inline constexpr const char* kNoDefaultPrinterMessage =
+    "No Default Printer. Choose One In The Windows Printer Settings; \"Microsoft Print to PDF\" Saves The Report As "
+    "A PDF File.";
 
 // Entry and editing.
 inline constexpr const char* kGroupNameMissingMessage = "Group Name Missing";

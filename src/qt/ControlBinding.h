@@ -6,18 +6,10 @@
 
 #include <QObject>
 #include <QWidget>
-#include <functional>
-
+#include "shell/ControlEvents.h"
 #include "shell/Controls.h"
 
 namespace rc {
-
-struct ControlEvents {
-  std::function<void()> click;  // a button clicked, or a list entry chosen (after the model took it)
-  std::function<void(int keyCode, int shift)> keyUp;
-  std::function<void(int button, int shift, double x, double y)> mouseDown;  // twips inside the control
-  std::function<void()> gotFocus;  // focus moved here by the user, not by window activation
-};
 
 class ControlBinding : public QObject {
   Q_OBJECT

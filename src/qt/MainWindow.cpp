@@ -95,63 +95,11 @@ QWidget* MainWindow::ControlWidget(const std::string& name) const {
 }
 
 void MainWindow::ConnectHandlers() {
-  struct Click {
-    Control* control;
-    void (Form1::*handler)();
-  };
-  const Click clicks[] = {
-      {&form_.Command_Instructions, &Form1::Command_Instructions_Click},
-      {&form_.Command_StartList, &Form1::Command_StartList_Click},
-      {&form_.Command_TestZozezov, &Form1::Command_TestZozezov_Click},
-      {&form_.Command_Enter, &Form1::Command_Enter_Click},
-      {&form_.Command_Score, &Form1::Command_Score_Click},
-      {&form_.SortData, &Form1::SortData_Click},
-      {&form_.Command_SortRank, &Form1::Command_SortRank_Click},
-      {&form_.Command_Season, &Form1::Command_Season_Click},
-      {&form_.Command_Export, &Form1::Command_Export_Click},
-      {&form_.PrintC, &Form1::PrintC_Click},
-      {&form_.Command_Finish, &Form1::Command_Finish_Click},
-      {&form_.Command_Split, &Form1::Command_Split_Click},
-      {&form_.GetMemory, &Form1::GetMemory_Click},
-      {&form_.Exit, &Form1::Exit_Click},
-      {&form_.Combo1, &Form1::Combo1_Click},
-      {&form_.Combo2, &Form1::Combo2_Click},
-      {&form_.Combo3, &Form1::Combo3_Click},
-  };
-  struct KeyUp {
-    Control* control;
-    void (Form1::*handler)(int, int);
-  };
-  const KeyUp keyUps[] = {
-      {&form_.Combo1, &Form1::Combo1_KeyUp},
-      {&form_.Combo2, &Form1::Combo2_KeyUp},
-      {&form_.Picture1, &Form1::Picture1_KeyUp},
-  };
-  for (const auto& binding : bindings_) {
-    Control* control = &binding->Model();
-    ControlEvents& events = binding->events;
-    for (const Click& click : clicks) {
-      if (click.control == control) events.click = [this, h = click.handler] { (form_.*h)(); };
-    }
-    for (const KeyUp& keyUp : keyUps) {
-      if (keyUp.control == control) {
-        events.keyUp = [this, h = keyUp.handler](int keyCode, int shift) { (form_.*h)(keyCode, shift); };
-      }
-    }
-    if (control == &form_.Picture1) {
-      events.mouseDown = [this](int button, int shift, double x, double y) {
-        form_.Picture1_MouseDown(button, shift, x, y);
-      };
-    }
-    if (control == &form_.VScroll1) events.gotFocus = [this] { form_.VScroll1_GotFocus(); };
-  }
-  // Return in an athlete or test box presses Enter, as a coach typing a list expects.
   auto* enter = qobject_cast<QPushButton*>(ControlWidget(form_.Command_Enter.Name()));
-  std::vector<Control*> boxes = {&form_.Text_Athlete, &form_.Text_Name,   &form_.Text_Age,
-                                 &form_.Text_Height,  &form_.Text_Weight, &form_.Text_Misc};
-  for (int k = 0; k < kTestCount; ++k) boxes.push_back(&form_.TextEvent(k));
-  for (Control* box : boxes) {
-    if (auto* edit = qobject_cast<QLineEdit*>(ControlWidget(box->Name())); edit && enter) {
+  for (const auto& binding : bindings_) {
+    binding->events = form_.EventsOf(binding->Model());
+    // Return in a box that presses Enter clicks the button, so it is seen pressed.
+    if (auto* edit = qobject_cast<QLineEdit*>(binding->Widget()); edit && enter && binding->events.returnPressed) {
       connect(edit, &QLineEdit::returnPressed, enter, &QPushButton::click);
     }
   }

@@ -1,7 +1,5 @@
 #include "qt/QtPrinter.h"
 
-#include <algorithm>
-
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
@@ -14,13 +12,10 @@
 
 #include "base/Messages.h"
 #include "base/TextCodec.h"
+#include "reports/PaperLayout.h"
 
 namespace rc {
 namespace {
-
-constexpr double kMarginMm = 10.0;
-constexpr double kFigureLineMm = 0.3;
-constexpr double kFigurePointMm = 1.8;
 
 QString FromCp1252(const std::string& text) { return QString::fromStdString(Cp1252ToUtf8(text)); }
 
@@ -38,41 +33,33 @@ QFont ReportFont(double points, bool bold) {
   return font;
 }
 
+// A drawing's lines and points, in millimetres from the paper's corner; the
+// painter starts at the printable area's.
+void DrawStrokes(QPainter& painter, const PaperPage& page, double dotsPerMm) {
+  constexpr double kLineMm = 0.3, kPointMm = 1.8;
+  painter.save();
+  painter.scale(dotsPerMm, dotsPerMm);
+  painter.translate(-kPageMarginMm, -kPageMarginMm);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(Qt::black, kLineMm));
+  for (const PaperLine& l : page.lines) painter.drawLine(QPointF(l.x1Mm, l.y1Mm), QPointF(l.x2Mm, l.y2Mm));
+  for (const PaperPoint& p : page.points) {
+    const QRectF square(p.xMm - kPointMm / 2, p.yMm - kPointMm / 2, kPointMm, kPointMm);
+    painter.fillRect(square, p.filled ? Qt::black : Qt::white);
+    painter.drawRect(square);
+  }
+  painter.restore();
+}
+
 }  // namespace
 
-void QtPrinter::StartDocument(const std::string& fallbackPdfPath) {
-  lines_.clear();
-  figures_.clear();
-  current_.clear();
-  fallbackPdfPath_ = fallbackPdfPath;
-}
-
-void QtPrinter::SetFont(double points, bool bold) {
-  points_ = points;
-  bold_ = bold;
-}
-
-void QtPrinter::PrintAt(double mm, const std::string& text) { current_.push_back({mm, text}); }
-
-void QtPrinter::PrintFigure(const Figure& figure) {
-  if (!current_.empty()) EndLine();
-  figures_.emplace_back(lines_.size(), figure);
-}
-
-void QtPrinter::EndLine() {
-  lines_.push_back(std::move(current_));
-  current_.clear();
-}
-
 std::string QtPrinter::EndDocument() {
-  if (!current_.empty()) EndLine();
-
   QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
   bool toPdf = forcePdf_ || defaultPrinter.isNull();
   QPrinter printer(QPrinter::HighResolution);
   QString pdfPath;
   if (toPdf) {
-    pdfPath = QString::fromStdString(fallbackPdfPath_);
+    pdfPath = QString::fromStdString(FallbackPdfPath());
     if (!QDir().mkpath(QFileInfo(pdfPath).absolutePath())) return kErrorWritingFileMessage;
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdfPath);
@@ -81,74 +68,29 @@ std::string QtPrinter::EndDocument() {
   }
   printer.setPageSize(QPageSize(QPageSize::A4));
 
-  const QFont font = ReportFont(points_, bold_);
+  const QFont font = ReportFont(Points(), Bold());
   const double dotsPerMm = printer.resolution() / 25.4;
   const auto widthMm = [&](const std::string& text, double points) {
-    return QFontMetricsF(ReportFont(points, bold_), &printer).horizontalAdvance(FromCp1252(text)) / dotsPerMm;
+    return QFontMetricsF(ReportFont(points, Bold()), &printer).horizontalAdvance(FromCp1252(text)) / dotsPerMm;
   };
-
-  // The widest line decides the orientation: landscape only when portrait would cut it.
-  double widestMm = 0;
-  for (const auto& line : lines_) {
-    for (const auto& piece : line) widestMm = std::max(widestMm, piece.mm + widthMm(piece.text, points_));
-  }
-  for (const auto& [at, figure] : figures_) widestMm = std::max(widestMm, figure.x + figure.width);
-  double portraitWidthMm = QPageSize(QPageSize::A4).size(QPageSize::Millimeter).width() - 2 * kMarginMm;
-  printer.setPageOrientation(widestMm > portraitWidthMm ? QPageLayout::Landscape : QPageLayout::Portrait);
-  printer.setPageMargins(QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter);
+  const PaperDocument paper = LayOut(widthMm);
+  printer.setPageOrientation(paper.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+  printer.setPageMargins(QMarginsF(kPageMarginMm, kPageMarginMm, kPageMarginMm, kPageMarginMm),
+                         QPageLayout::Millimeter);
 
   QPainter painter;
   if (!painter.begin(&printer)) return toPdf ? kErrorWritingFileMessage : kPrinterNotReadyMessage;
-  const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
-  const QFontMetricsF deviceMetrics(font, &printer);
-  const double lineHeight = deviceMetrics.lineSpacing();
-  double y = 0;
-  auto figures = figures_.begin();
-  // The drawings due before line `index`: each whole on one page.
-  auto drawFiguresBefore = [&](size_t index) {
-    for (; figures != figures_.end() && figures->first <= index; ++figures) {
-      const Figure& figure = figures->second;
-      const double height = figure.height * dotsPerMm;
-      if (y + height > page.height() && y > 0) {
-        printer.newPage();
-        y = 0;
-      }
-      painter.save();
-      painter.translate(figure.x * dotsPerMm, y);
-      painter.scale(dotsPerMm, dotsPerMm);  // millimetres from here on
-      painter.setRenderHint(QPainter::Antialiasing);
-      painter.setPen(QPen(Qt::black, kFigureLineMm));
-      for (const FigureLine& l : figure.lines) painter.drawLine(QPointF(l.x1, l.y1), QPointF(l.x2, l.y2));
-      for (const FigurePoint& p : figure.points) {
-        const QRectF square(p.x - kFigurePointMm / 2, p.y - kFigurePointMm / 2, kFigurePointMm, kFigurePointMm);
-        painter.fillRect(square, p.filled ? Qt::black : Qt::white);
-        painter.drawRect(square);
-      }
-      painter.restore();
-      painter.setFont(font);
-      for (const FigureText& t : figure.texts) {
-        painter.drawText(QPointF((figure.x + t.x) * dotsPerMm, y + t.y * dotsPerMm + deviceMetrics.ascent()),
-                         FromCp1252(t.text));
-      }
-      y += height;
+  // The painter starts at the printable area's corner, inside the margins.
+  const double ascent = QFontMetricsF(font, &printer).ascent();
+  for (size_t page = 0; page < paper.pages.size(); ++page) {
+    if (page > 0) printer.newPage();
+    for (const PaperText& text : paper.pages[page].texts) {
+      painter.setFont(text.points == Points() ? font : ReportFont(text.points, Bold()));
+      painter.drawText(QPointF((text.xMm - kPageMarginMm) * dotsPerMm, (text.yMm - kPageMarginMm) * dotsPerMm + ascent),
+                       FromCp1252(text.text));
     }
-  };
-  for (size_t index = 0; index < lines_.size(); ++index) {
-    drawFiguresBefore(index);
-    const auto& line = lines_[index];
-    for (const auto& fitted : FitPrintedLine(line, page.width() / dotsPerMm, points_, widthMm)) {
-      if (y + lineHeight > page.height() && y > 0) {
-        printer.newPage();
-        y = 0;
-      }
-      for (const PlacedPiece& piece : fitted) {
-        painter.setFont(piece.points == points_ ? font : ReportFont(piece.points, bold_));
-        painter.drawText(QPointF(piece.mm * dotsPerMm, y + deviceMetrics.ascent()), FromCp1252(piece.text));
-      }
-      y += lineHeight;
-    }
+    DrawStrokes(painter, paper.pages[page], dotsPerMm);
   }
-  drawFiguresBefore(lines_.size());
   if (!painter.end()) return toPdf ? kErrorWritingFileMessage : kPrinterNotReadyMessage;
   if (!toPdf) return {};
   return kReportSavedAsMessage + Utf8ToCp1252(QDir::toNativeSeparators(pdfPath).toStdString());

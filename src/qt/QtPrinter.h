@@ -3,33 +3,19 @@
 #pragma once
 
 #include <string>
-#include <utility>
-#include <vector>
 
-#include "reports/LineFit.h"
-#include "base/Platform.h"
+#include "reports/CollectingPrinter.h"
 
 namespace rc {
 
-class QtPrinter : public Printer {
+class QtPrinter : public CollectingPrinter {
  public:
-  void StartDocument(const std::string& fallbackPdfPath) override;
-  void SetFont(double points, bool bold) override;
-  void PrintAt(double mm, const std::string& text) override;
-  void EndLine() override;
-  void PrintFigure(const Figure& figure) override;
   std::string EndDocument() override;
 
   // Tests print to a PDF even where a printer exists.
   void ForcePdfForTesting(bool force) { forcePdf_ = force; }
 
  private:
-  std::vector<std::vector<PrintPiece>> lines_;
-  std::vector<std::pair<size_t, Figure>> figures_;  // each printed before the line of that index
-  std::vector<PrintPiece> current_;
-  std::string fallbackPdfPath_;
-  double points_ = 10.0;
-  bool bold_ = false;
   bool forcePdf_ = false;
 };
 

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/ControlEvents.h"
 #include "shell/ControlTable.h"
 #include "shell/Controls.h"
 #include "shell/FileBinding.h"
@@ -69,6 +70,8 @@ class Form1 {
 
   std::vector<Control*> AllControls();
   Control& TextEvent(int k);  // Text_Event0 .. Text_Event9
+  // The handlers a window calls for the events of its widget for control.
+  ControlEvents EventsOf(const Control& control);
 
   // ---- Working tables ---------------------------------------------------
   AthleteTableType AthleteTable{};

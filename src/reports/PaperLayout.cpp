@@ -1,0 +1,61 @@
+#include "reports/PaperLayout.h"
+
+#include <algorithm>
+
+namespace rc {
+
+double PrintedLinePitchMm(double points) { return points * 1.2 / 72.0 * 25.4; }
+
+PaperDocument LayOutPaper(const std::vector<std::vector<PrintPiece>>& lines, double points,
+                          const TextWidthMm& width, const std::vector<PrintedFigure>& figures) {
+  PaperDocument document;
+  // The widest line decides the orientation: landscape only when upright would cut it.
+  double widestMm = 0;
+  for (const auto& line : lines) {
+    for (const auto& piece : line) widestMm = std::max(widestMm, piece.mm + width(piece.text, points));
+  }
+  for (const PrintedFigure& printed : figures) widestMm = std::max(widestMm, printed.figure.x + printed.figure.width);
+  document.landscape = widestMm > kPaperShortMm - 2 * kPageMarginMm;
+  if (document.landscape) std::swap(document.widthMm, document.heightMm);
+  const double printableWidth = document.widthMm - 2 * kPageMarginMm;
+  const double printableHeight = document.heightMm - 2 * kPageMarginMm;
+  const double pitch = PrintedLinePitchMm(points);
+
+  document.pages.emplace_back();
+  double y = 0;
+  auto figure = figures.begin();
+  auto placeFiguresAfter = [&](size_t linesBefore) {
+    for (; figure != figures.end() && figure->afterLines <= linesBefore; ++figure) {
+      const Figure& f = figure->figure;
+      if (y + f.height > printableHeight && y > 0) {
+        document.pages.emplace_back();
+        y = 0;
+      }
+      const double left = kPageMarginMm + f.x, top = kPageMarginMm + y;
+      PaperPage& page = document.pages.back();
+      for (const FigureLine& l : f.lines) page.lines.push_back({left + l.x1, top + l.y1, left + l.x2, top + l.y2});
+      for (const FigurePoint& p : f.points) page.points.push_back({left + p.x, top + p.y, p.filled});
+      for (const FigureText& t : f.texts) page.texts.push_back({left + t.x, top + t.y, t.text, points});
+      y += f.height;
+    }
+  };
+  for (size_t index = 0; index < lines.size(); ++index) {
+    placeFiguresAfter(index);
+    const auto& line = lines[index];
+    for (const auto& fitted : FitPrintedLine(line, printableWidth, points, width)) {
+      if (y + pitch > printableHeight && y > 0) {
+        document.pages.emplace_back();
+        y = 0;
+      }
+      for (const PlacedPiece& piece : fitted) {
+        document.pages.back().texts.push_back(
+            {kPageMarginMm + piece.mm, kPageMarginMm + y, piece.text, piece.points});
+      }
+      y += pitch;
+    }
+  }
+  placeFiguresAfter(lines.size());
+  return document;
+}
+
+}  // namespace rc

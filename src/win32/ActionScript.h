@@ -1,0 +1,56 @@
+// For the window test: a script of the user's actions, played against the
+// real controls through the real message loop, one step at a time from a
+// thread timer (which the modal message boxes' loops dispatch too), with what
+// happened written to a log. Only started by the --test-script option.
+#pragma once
+
+#include <windows.h>
+
+#include <chrono>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace rc {
+
+class MainWindow;
+
+class ActionScript {
+ public:
+  // Reads the script (UTF-8, one step a line); false when it cannot be read.
+  bool Load(const std::wstring& scriptPath, const std::wstring& logPath);
+  void Start(MainWindow& window);
+  // Steps:
+  //   type CONTROL TEXT        characters typed over the text of the control (a list box's field)
+  //   click CONTROL            the button clicked
+  //   choose CONTROL ENTRY     the list box's entry chosen from its list
+  //   canvas-click LINE        a left click on the upper half of a canvas line
+  //   key CONTROL CODE         a key (a virtual-key number) pressed and let go in the control
+  //   await-box                waits until a message box is open
+  //   box BUTTON TEXT          waits for a message box saying TEXT ("*TEXT": ending so), answers OK or Cancel
+  //   expect CONTROL TEXT      waits until the control shows TEXT
+  //   pause NAME               writes NAME.ready beside the log and waits for NAME.go
+  //   boxes                    logs every control's box in twips
+  //   exit                     clicks Exit
+
+ private:
+  static void CALLBACK OnTimer(HWND, UINT, UINT_PTR, DWORD);
+  void Step();
+  // true when the step is done; false to try it again on the next tick.
+  bool Run(const std::string& step);
+  void Log(const std::string& line);
+  void Fail(const std::string& why);
+  HWND FindBox() const;
+
+  MainWindow* window_ = nullptr;
+  std::vector<std::string> steps_;
+  size_t next_ = 0;
+  std::ofstream log_;
+  std::wstring folder_;  // where the log and the pause files are
+  std::chrono::steady_clock::time_point stepStarted_{};
+  bool signalled_ = false;  // the pause being waited in has said so
+  bool busy_ = false;
+  bool finished_ = false;
+};
+
+}  // namespace rc

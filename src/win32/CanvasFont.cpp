@@ -1,0 +1,153 @@
+#include "win32/CanvasFont.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "win32/ControlLook.h"
+#include "win32/Twips.h"
+
+namespace rc {
+namespace {
+
+// Picture1's size; the metrics are needed before the form that owns it exists.
+constexpr int kCanvasWidthTwips = 9135;
+constexpr int kCanvasHeightTwips = 7335;
+// The sunken border (2 pixels each side at the design's 96 dots per inch).
+constexpr int kBorderTwips = 30;
+constexpr double kInsideWidth = kCanvasWidthTwips - 2 * kBorderTwips;
+constexpr double kInsideHeight = kCanvasHeightTwips - 2 * kBorderTwips;
+constexpr double kBasePoints = 8.0;
+constexpr int kTableColumns = 120;     // the result table's last column ends before 120
+constexpr int kLongLineColumns = 110;  // the longest instruction line has 109 characters
+constexpr int kPageLines = 37;         // the start list's page
+constexpr int kPixelTwips = 15;
+constexpr int kSmallestEm = 6 * kPixelTwips;
+
+// A screen context mapped to twips at the design size, for measuring.
+class MeasuringDc {
+ public:
+  MeasuringDc() : dc_(GetDC(nullptr)) {
+    SaveDC(dc_);
+    MapTwips(dc_, GetDeviceCaps(dc_, LOGPIXELSY), 1.0);
+  }
+  ~MeasuringDc() {
+    RestoreDC(dc_, -1);
+    ReleaseDC(nullptr, dc_);
+  }
+  MeasuringDc(const MeasuringDc&) = delete;
+  MeasuringDc& operator=(const MeasuringDc&) = delete;
+  HDC Get() const { return dc_; }
+
+ private:
+  HDC dc_;
+};
+
+struct Measured {
+  double ascent, height, charWidth;  // height: from the face's ascender to its descender
+};
+
+Measured Measure(int emTwips) {
+  MeasuringDc dc;
+  HFONT font = CreateCanvasFont({emTwips, 0, 0, 0});
+  HGDIOBJ old = SelectObject(dc.Get(), font);
+  // The face's own ascender and descender, as typesetting uses them; the
+  // cell's height (tmHeight) of some faces leaves room for stacked accents.
+  Measured m{};
+  // The metrics come with the face's names after them, in one block.
+  const UINT size = GetOutlineTextMetricsW(dc.Get(), 0, nullptr);
+  std::vector<char> block(std::max<size_t>(size, sizeof(OUTLINETEXTMETRICW)));
+  auto* outline = reinterpret_cast<OUTLINETEXTMETRICW*>(block.data());
+  if (size > 0 && GetOutlineTextMetricsW(dc.Get(), size, outline)) {
+    m.ascent = outline->otmAscent;
+    m.height = outline->otmAscent - outline->otmDescent;
+  } else {
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc.Get(), &metrics);
+    m.ascent = metrics.tmAscent;
+    m.height = metrics.tmHeight;
+  }
+  // A long run averages out any rounding of single advances.
+  const std::wstring run(100, L'0');
+  SIZE extent{};
+  GetTextExtentPoint32W(dc.Get(), run.c_str(), static_cast<int>(run.size()), &extent);
+  SelectObject(dc.Get(), old);
+  DeleteObject(font);
+  m.charWidth = extent.cx / 100.0;
+  return m;
+}
+
+bool Fits(int emTwips, int columns) {
+  const Measured m = Measure(emTwips);
+  return m.charWidth * columns <= kInsideWidth && m.height * kPageLines <= kInsideHeight;
+}
+
+int BaseEm() {
+  static const int em = [] {
+    int twips = 24 * kPixelTwips;
+    while (twips > kSmallestEm && !Fits(twips, kTableColumns)) twips -= kPixelTwips;
+    return twips;
+  }();
+  return em;
+}
+
+}  // namespace
+
+void MapTwips(HDC dc, int dpi, double scale) {
+  SetMapMode(dc, MM_ANISOTROPIC);
+  SetWindowExtEx(dc, kTwipsPerInch, kTwipsPerInch, nullptr);
+  const int device = static_cast<int>(std::lround(dpi * scale));
+  SetViewportExtEx(dc, device, device, nullptr);
+}
+
+const std::wstring& CanvasFace() {
+  // A narrow face lets 120 columns fit at a readable size: the condensed face
+  // of the printed reports, then the fixed-pitch faces Windows ships.
+  static const std::wstring face = [] {
+    std::wstring chosen = L"Courier New";
+    for (const wchar_t* candidate :
+         {L"League Mono Condensed", L"Inconsolata", L"Consolas", L"Lucida Console", L"DejaVu Sans Mono"}) {
+      if (MachineHasFace(candidate)) {
+        chosen = candidate;
+        break;
+      }
+    }
+    return chosen;
+  }();
+  return face;
+}
+
+HFONT CreateCanvasFont(const CanvasFontSize& size) {
+  LOGFONTW font{};
+  font.lfHeight = -size.emTwips;
+  font.lfWeight = FW_NORMAL;
+  font.lfCharSet = DEFAULT_CHARSET;
+  font.lfOutPrecision = OUT_TT_PRECIS;  // an outline face: it scales with the window
+  font.lfQuality = CLEARTYPE_QUALITY;
+  font.lfPitchAndFamily = FIXED_PITCH | FF_MODERN;
+  wcsncpy(font.lfFaceName, CanvasFace().c_str(), LF_FACESIZE - 1);
+  return CreateFontIndirectW(&font);
+}
+
+const CanvasFontSize& CanvasFontAt(double points) {
+  static std::map<double, CanvasFontSize> chosen;  // the window's thread only
+  auto found = chosen.find(points);
+  if (found != chosen.end()) return found->second;
+  const int base = BaseEm();
+  int em = std::max(kSmallestEm, static_cast<int>(std::lround(base * points / kBasePoints)));
+  while (em > base && !Fits(em, kLongLineColumns)) em -= kPixelTwips;
+  const Measured m = Measure(em);
+  // At the base size the 37 lines share the canvas's whole height, rounded
+  // down a little so that they never add up past it; others in proportion.
+  const double fullPage = std::floor(kInsideHeight / kPageLines);
+  const double line = std::max(m.height, fullPage * em / base);
+  // The text stands in the middle of its line.
+  return chosen.emplace(points, CanvasFontSize{em, line, m.charWidth, (line - m.height) / 2 + m.ascent})
+      .first->second;
+}
+
+double GdiCanvasMetrics::TextHeight(const std::string&, double points) { return CanvasFontAt(points).lineTwips; }
+
+double GdiCanvasMetrics::AverageCharWidth(double points) { return CanvasFontAt(points).charTwips; }
+
+}  // namespace rc

@@ -1,0 +1,341 @@
+#include "win32/ControlWindow.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+
+#include "shell/PictureBox.h"
+#include "win32/ControlLook.h"
+#include "win32/Twips.h"
+#include "win32/WideText.h"
+
+namespace rc {
+
+bool ControlWindow::activationFocus = false;
+
+namespace {
+
+// The open list's height, in design twips: about eight entries.
+constexpr int kListTwips = 2400;
+
+// Changes the window quietly: the notifications it raises are the program's
+// own, not the user's.
+class Quiet {
+ public:
+  explicit Quiet(bool& flag) : flag_(flag), before_(flag) { flag_ = true; }
+  ~Quiet() { flag_ = before_; }
+  Quiet(const Quiet&) = delete;
+  Quiet& operator=(const Quiet&) = delete;
+
+ private:
+  bool& flag_;
+  bool before_;
+};
+
+HWND EditOf(HWND combo) {
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof info;
+  return GetComboBoxInfo(combo, &info) ? info.hwndItem : nullptr;
+}
+
+}  // namespace
+
+int ShiftState() {
+  int mask = 0;
+  if (GetKeyState(VK_SHIFT) < 0) mask |= 1;
+  if (GetKeyState(VK_CONTROL) < 0) mask |= 2;
+  if (GetKeyState(VK_MENU) < 0) mask |= 4;
+  return mask;
+}
+
+ControlWindow::ControlWindow(Control& control, HWND parent, int id) : control_(control) {
+  hwnd_ = Create(parent, id);
+  Mirror();
+  control_.onChanged = [this](Control&) { Mirror(); };
+}
+
+ControlWindow::~ControlWindow() {
+  control_.onChanged = nullptr;
+  if (font_) DeleteObject(font_);
+  if (brush_) DeleteObject(brush_);
+}
+
+HWND ControlWindow::Create(HWND parent, int id) {
+  HINSTANCE instance = GetModuleHandleW(nullptr);
+  auto* menu = reinterpret_cast<HMENU>(static_cast<INT_PTR>(id));
+  const DWORD child = WS_CHILD | WS_VISIBLE;
+  const DWORD stop = control_.TabIndex() >= 0 ? WS_TABSTOP : 0;
+  HWND hwnd = nullptr;
+  HWND keyed = nullptr;  // the window whose keys and focus the handlers hear
+  switch (control_.Kind()) {
+    case ControlKind::Label:
+      hwnd = CreateWindowExW(0, L"STATIC", L"", child | SS_LEFT | SS_NOPREFIX, 0, 0, 10, 10, parent, menu, instance,
+                             nullptr);
+      break;
+    case ControlKind::Button:
+      hwnd = CreateWindowExW(0, L"BUTTON", L"", child | stop | BS_OWNERDRAW, 0, 0, 10, 10, parent, menu, instance,
+                             nullptr);
+      break;
+    case ControlKind::TextBox:
+      hwnd = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", child | stop | ES_AUTOHSCROLL | ES_LEFT, 0, 0, 10, 10,
+                             parent, menu, instance, nullptr);
+      keyed = hwnd;
+      break;
+    case ControlKind::ComboBox:
+      hwnd = CreateWindowExW(0, L"COMBOBOX", L"", child | stop | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL, 0, 0, 10,
+                             100, parent, menu, instance, nullptr);
+      keyed = EditOf(hwnd);
+      break;
+    case ControlKind::Picture:
+      canvas_ = std::make_unique<CanvasWindow>(static_cast<PictureBox&>(control_), events, parent, id);
+      hwnd = canvas_->Handle();
+      break;
+    case ControlKind::ScrollBar:
+      hwnd = CreateWindowExW(0, L"SCROLLBAR", L"", child | stop | SBS_VERT, 0, 0, 10, 10, parent, menu, instance,
+                             nullptr);
+      keyed = hwnd;
+      break;
+  }
+  if (keyed) SetWindowSubclass(keyed, &ControlWindow::Subclass, 1, reinterpret_cast<DWORD_PTR>(this));
+  return hwnd;
+}
+
+HWND ControlWindow::FocusTarget() const {
+  if (control_.Kind() == ControlKind::ComboBox) {
+    if (HWND edit = EditOf(hwnd_)) return edit;
+  }
+  return hwnd_;
+}
+
+void ControlWindow::Place(double scale, int dpi) {
+  const ControlGeometry& g = control_.Geometry();
+  const int left = TwipsToPixels(g.left, dpi, scale), top = TwipsToPixels(g.top, dpi, scale);
+  const int width = TwipsToPixels(g.left + g.width, dpi, scale) - left;
+  const int height = TwipsToPixels(g.top + g.height, dpi, scale) - top;
+  HFONT font = CreateControlFont(control_.Font(), dpi, scale);
+  SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+  if (font_) DeleteObject(font_);
+  font_ = font;
+  if (control_.Kind() == ControlKind::ComboBox) {
+    // A list box's height is its open list's; the closed box follows its field.
+    SetWindowPos(hwnd_, nullptr, left, top, width, height + TwipsToPixels(kListTwips, dpi, scale),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    // The frame is known only once the box has a field: twice settles it.
+    FitBoxHeight(height);
+    FitBoxHeight(height);
+    FitListToItems();
+  } else {
+    SetWindowPos(hwnd_, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  if (canvas_) canvas_->SetScale(scale, dpi);
+}
+
+void ControlWindow::FitBoxHeight(int height) {
+  // The closed box is its field and a frame; the field is sized so the box
+  // stands as high as its design.
+  RECT box;
+  GetWindowRect(hwnd_, &box);
+  const LRESULT field = SendMessageW(hwnd_, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
+  const int frame = static_cast<int>(box.bottom - box.top) - static_cast<int>(field);
+  SendMessageW(hwnd_, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), std::max(1, height - frame));
+}
+
+void ControlWindow::FitListToItems() {
+  // The open list shows every entry whole, however narrow the box.
+  HDC dc = GetDC(hwnd_);
+  HGDIOBJ old = SelectObject(dc, font_);
+  int widest = 0;
+  const int count = static_cast<int>(SendMessageW(hwnd_, CB_GETCOUNT, 0, 0));
+  for (int i = 0; i < count; ++i) {
+    const int length = static_cast<int>(SendMessageW(hwnd_, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0));
+    std::wstring item(static_cast<size_t>(std::max(length, 0)) + 1, L'\0');
+    SendMessageW(hwnd_, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(item.data()));
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, item.c_str(), length, &extent);
+    widest = std::max(widest, static_cast<int>(extent.cx));
+  }
+  SelectObject(dc, old);
+  ReleaseDC(hwnd_, dc);
+  RECT box;
+  GetWindowRect(hwnd_, &box);
+  const int frame = 2 * GetSystemMetrics(SM_CXEDGE) + GetSystemMetrics(SM_CXVSCROLL) + 8;
+  SendMessageW(hwnd_, CB_SETDROPPEDWIDTH, static_cast<WPARAM>(std::max<int>(box.right - box.left, widest + frame)),
+               0);
+}
+
+void ControlWindow::Mirror() {
+  Quiet quiet(mirroring_);
+  const std::wstring text = ToWide(control_.Text());
+  switch (control_.Kind()) {
+    case ControlKind::Label:
+      if (WindowText(hwnd_) != text) SetWindowTextW(hwnd_, text.c_str());
+      break;
+    case ControlKind::Button:
+      if (WindowText(hwnd_) != text) SetWindowTextW(hwnd_, text.c_str());
+      InvalidateRect(hwnd_, nullptr, FALSE);  // the colour may have changed
+      break;
+    case ControlKind::TextBox:
+      if (WindowText(hwnd_) != text) {
+        SetWindowTextW(hwnd_, text.c_str());
+        SendMessageW(hwnd_, EM_SETSEL, 0, 0);  // a long text the program fills in reads from its start
+      }
+      break;
+    case ControlKind::ComboBox:
+      MirrorList();
+      break;
+    case ControlKind::Picture:
+      InvalidateRect(hwnd_, nullptr, FALSE);
+      break;
+    case ControlKind::ScrollBar: {
+      auto& model = static_cast<ScrollBar&>(control_);
+      SetScrollRange(hwnd_, SB_CTL, model.Min(), model.Max(), FALSE);
+      SetScrollPos(hwnd_, SB_CTL, model.Value(), TRUE);
+      break;
+    }
+  }
+  if (control_.Kind() == ControlKind::Label && ShownColour(control_.BackColour()) != brushColour_) {
+    InvalidateRect(hwnd_, nullptr, TRUE);
+  }
+}
+
+void ControlWindow::MirrorList() {
+  auto& model = static_cast<ComboBox&>(control_);
+  const auto& items = model.Items();
+  const int count = static_cast<int>(SendMessageW(hwnd_, CB_GETCOUNT, 0, 0));
+  // Items usually arrive one at a time, so only the new ones are appended.
+  bool prefixSame = count <= static_cast<int>(items.size());
+  for (int i = 0; prefixSame && i < count; ++i) {
+    const std::wstring wanted = ToWide(items[static_cast<size_t>(i)]);
+    const int length = static_cast<int>(SendMessageW(hwnd_, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0));
+    std::wstring shown(static_cast<size_t>(std::max(length, 0)) + 1, L'\0');
+    SendMessageW(hwnd_, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(shown.data()));
+    shown.resize(static_cast<size_t>(std::max(length, 0)));
+    prefixSame = shown == wanted;
+  }
+  if (!prefixSame) SendMessageW(hwnd_, CB_RESETCONTENT, 0, 0);
+  const int kept = prefixSame ? count : 0;
+  for (size_t i = static_cast<size_t>(kept); i < items.size(); ++i) {
+    SendMessageW(hwnd_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ToWide(items[i]).c_str()));
+  }
+  if (kept != static_cast<int>(items.size())) FitListToItems();
+  if (static_cast<int>(SendMessageW(hwnd_, CB_GETCURSEL, 0, 0)) != model.ListIndex()) {
+    SendMessageW(hwnd_, CB_SETCURSEL, static_cast<WPARAM>(model.ListIndex()), 0);
+  }
+  const std::wstring text = ToWide(model.Text());
+  if (WindowText(hwnd_) != text) {
+    SetWindowTextW(hwnd_, text.c_str());
+    // A history's name reads from its group and date.
+    SendMessageW(hwnd_, CB_SETEDITSEL, 0, MAKELPARAM(0, 0));
+  }
+}
+
+void ControlWindow::OnCommand(int code) {
+  if (mirroring_) return;
+  switch (control_.Kind()) {
+    case ControlKind::Button:
+      // A second click in quick succession is a double click to the window
+      // system, but a click to the coach.
+      if ((code == BN_CLICKED || code == BN_DOUBLECLICKED) && events.click) events.click();
+      break;
+    case ControlKind::TextBox:
+      if (code == EN_CHANGE) control_.SetTextFromView(FromWide(WindowText(hwnd_)));
+      break;
+    case ControlKind::ComboBox:
+      if (code == CBN_EDITCHANGE) control_.SetTextFromView(FromWide(WindowText(hwnd_)));
+      // An entry is chosen with the mouse in the open list, or with the arrow
+      // keys in the closed box; moving over the open list chooses nothing.
+      if (code == CBN_SELENDOK ||
+          (code == CBN_SELCHANGE && !SendMessageW(hwnd_, CB_GETDROPPEDSTATE, 0, 0))) {
+        // The box puts the entry into its field after this notification; the
+        // handler runs after that, so that what it shows is not overwritten.
+        PostMessageW(GetParent(hwnd_), kListChosen, static_cast<WPARAM>(GetDlgCtrlID(hwnd_)), 0);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void ControlWindow::ChooseListEntry() {
+  auto& model = static_cast<ComboBox&>(control_);
+  const int index = static_cast<int>(SendMessageW(hwnd_, CB_GETCURSEL, 0, 0));
+  if (index < 0) return;
+  model.SetListIndexFromView(index);
+  if (events.click) events.click();
+  Mirror();
+}
+
+void ControlWindow::OnScroll(int code) {
+  if (mirroring_ || control_.Kind() != ControlKind::ScrollBar) return;
+  auto& model = static_cast<ScrollBar&>(control_);
+  SCROLLINFO info{};
+  info.cbSize = sizeof info;
+  info.fMask = SIF_ALL;
+  GetScrollInfo(hwnd_, SB_CTL, &info);
+  int value = info.nPos;
+  constexpr int kPage = 10;
+  switch (code) {
+    case SB_LINEUP: value -= 1; break;
+    case SB_LINEDOWN: value += 1; break;
+    case SB_PAGEUP: value -= kPage; break;
+    case SB_PAGEDOWN: value += kPage; break;
+    case SB_TOP: value = model.Min(); break;
+    case SB_BOTTOM: value = model.Max(); break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: value = info.nTrackPos; break;
+    default: return;
+  }
+  value = std::clamp(value, model.Min(), std::max(model.Min(), model.Max()));
+  SetScrollPos(hwnd_, SB_CTL, value, TRUE);
+  if (value != model.Value()) model.SetValue(value);
+}
+
+void ControlWindow::OnDrawItem(const DRAWITEMSTRUCT& item) { DrawFlatButton(item, control_.BackColour()); }
+
+HBRUSH ControlWindow::OnColour(HDC dc) {
+  if (control_.Kind() != ControlKind::Label) return nullptr;
+  const COLORREF colour = ShownColour(control_.BackColour());
+  if (!brush_ || colour != brushColour_) {
+    if (brush_) DeleteObject(brush_);
+    brush_ = CreateSolidBrush(colour);
+    brushColour_ = colour;
+  }
+  SetBkColor(dc, colour);
+  SetTextColor(dc, RGB(0, 0, 0));
+  return brush_;
+}
+
+LRESULT CALLBACK ControlWindow::Subclass(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                         DWORD_PTR data) {
+  auto* self = reinterpret_cast<ControlWindow*>(data);
+  const bool editable = self->control_.Kind() == ControlKind::TextBox || self->control_.Kind() == ControlKind::ComboBox;
+  switch (message) {
+    case WM_KEYDOWN:
+      if (wParam == VK_RETURN && editable) {
+        // Return in an athlete or test box presses Enter; in a list's field
+        // it neither adds nor picks an entry.
+        if (self->events.returnPressed) SendMessageW(self->enter_, BM_CLICK, 0, 0);
+        return 0;
+      }
+      break;
+    case WM_CHAR:
+      if ((wParam == L'\r' || wParam == L'\n') && editable) return 0;  // no beep for a handled Return
+      break;
+    case WM_KEYUP:
+      if (self->events.keyUp) self->events.keyUp(static_cast<int>(wParam), ShiftState());
+      break;
+    case WM_SETFOCUS: {
+      const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
+      if (!activationFocus && self->events.gotFocus) self->events.gotFocus();
+      return result;
+    }
+    case WM_NCDESTROY:
+      RemoveWindowSubclass(hwnd, &ControlWindow::Subclass, 1);
+      break;
+    default:
+      break;
+  }
+  return DefSubclassProc(hwnd, message, wParam, lParam);
+}
+
+}  // namespace rc
