@@ -23,7 +23,11 @@ std::string TemporaryNameFor(const std::string& path) {
   fs::path target(path);
   char suffix[32];
   std::snprintf(suffix, sizeof suffix, ".%016llx.tmp", static_cast<unsigned long long>(generator()));
-  return (target.parent_path() / ("." + target.filename().string() + suffix)).string();
+  // Appended piece by piece: g++ 12 warns falsely of overlap on "." + name.
+  std::string name(1, '.');
+  name += target.filename().string();
+  name += suffix;
+  return (target.parent_path() / name).string();
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
