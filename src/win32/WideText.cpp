@@ -1,11 +1,8 @@
 #include "win32/WideText.h"
 
+#include "files/WideNames.h"
+
 namespace rc {
-namespace {
-
-constexpr UINT kWestern = 1252;
-
-}  // namespace
 
 std::wstring Widen(const std::string& bytes, UINT codePage) {
   if (bytes.empty()) return {};
@@ -28,9 +25,11 @@ std::string Narrow(const std::wstring& text, UINT codePage) {
   return bytes;
 }
 
-std::wstring ToWide(const std::string& cp1252) { return Widen(cp1252, kWestern); }
+// The same conversion as file names use, so a name typed in a box is the
+// name the file gets.
+std::wstring ToWide(const std::string& cp1252) { return Wide(cp1252); }
 
-std::string FromWide(const std::wstring& text) { return Narrow(text, kWestern); }
+std::string FromWide(const std::wstring& text) { return Narrow(std::wstring_view(text)); }
 
 std::wstring WindowText(HWND window) {
   const int length = GetWindowTextLengthW(window);
