@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "timerlink/MemoryImage.h"
+#include "base/MemoryImage.h"
 
 namespace rc {
 

@@ -59,6 +59,18 @@ inline constexpr const char* kHistoryFullMessage = "Zozezov History Is Full: 199
 inline constexpr const char* kScoreOutOfRangeMessage =
     "Athlete #, Score and Test ID # Must Lie Between -32768 and 32767";
 inline constexpr const char* kNoLineSelectedMessage = "No Line Selected";
+// Athlete numbers name the start list's rows 0..199.
+inline constexpr const char* kAthleteNumberMessage = "Athlete # Must Be A Number From 0 To 199: Nothing Was Stored";
+// After a file name: what a question named is no longer what the window holds.
+inline constexpr const char* kTargetChangedMessage = " Changed While The Question Was Open: Nothing Was Done";
+
+// A start list's lines that name no athlete row: after the file name and the
+// line number, before the line.
+inline constexpr const char* kLineLeftOutMessage = " Cannot Be Read And Is Left Out: ";
+// After a count, when more lines were left out than are named.
+inline constexpr const char* kMoreLeftOutLinesMessage = " More Lines Cannot Be Read And Are Left Out";
+// After the file name and a count: saving the start list drops those lines.
+inline constexpr const char* kDropLinesQuestion = " Line(s) That Cannot Be Read Will Be Dropped: Save The Start List On Screen?";
 
 // After a file name: the file no longer holds what the table was read from or stored as.
 inline constexpr const char* kChangedOnDiskMessage =

@@ -13,6 +13,11 @@ namespace rc {
 // the first other character. No leading number gives 0 ("12b" -> 12, "x" -> 0).
 double NumericValue(std::string_view text);
 
+// A text that is wholly a decimal number (sign, digits, one point; blanks
+// and tabs around it allowed) gives its value; false for an empty text or
+// any other text.
+bool ParseWholeNumber(std::string_view field, double& value);
+
 // Nearest whole number, an exact half going to the even neighbour.
 double RoundHalfEven(double value);
 

@@ -19,8 +19,12 @@ class Dialogs {
   virtual bool AskOkCancel(const std::string& text) = 0;
   // A notice from inside the timer's tick: a window shows it once the tick
   // has returned, since its timer cannot tick again while the tick is still
-  // running. Where nothing runs between events, it is shown at once.
-  virtual void ShowMessageAfterTick(const std::string& text) { ShowMessage(text); }
+  // running; `closed` is called when the coach has closed it. Where nothing
+  // runs between events, it is shown at once.
+  virtual void ShowMessageAfterTick(const std::string& text, std::function<void()> closed) {
+    ShowMessage(text);
+    if (closed) closed();
+  }
   // A question from inside the timer's tick, asked once the tick has
   // returned; `answered` then gets true only for OK. Where nothing runs
   // between events, it is asked at once.

@@ -44,6 +44,14 @@ struct RowValues {
   std::array<int32_t, 9> values{};
 };
 
+// The results table: rows 1..count in use. Rows above count may hold keys
+// left from earlier contents; only rows 1..count are ever shown or stored.
+struct ResultsTable {
+  KeyTable keys;
+  ValueTable values;
+  int count = 0;
+};
+
 using AthleteRow = std::array<std::string, kAthleteFields>;
 using AthleteTableType = std::array<AthleteRow, kAthleteRows>;  // row index = athlete number
 

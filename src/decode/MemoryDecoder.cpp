@@ -27,14 +27,15 @@ int32_t TicksToMilliseconds(uint32_t ticks) {
 
 uint32_t MemoryDecoder::Number(int at, int bytes) const {
   uint32_t value = 0;
-  for (int i = 0; i < bytes; ++i) value = (value << 8) | ring_[static_cast<size_t>(at + i)];
+  for (int i = 0; i < bytes; ++i) value = (value << 8) | At(at + i);
   return value;
 }
 
 bool MemoryDecoder::Search(uint8_t marker, int first, int lastStart) {
   for (int p = first;;) {
     if (Written(p, p + kMarkerBytes - 1) &&
-        std::all_of(ring_.begin() + p, ring_.begin() + p + kMarkerBytes, [marker](uint8_t b) { return b == marker; })) {
+        std::all_of(bytes_.begin() + (p - 1), bytes_.begin() + (p - 1 + kMarkerBytes),
+                    [marker](uint8_t b) { return b == marker; })) {
       cursor_ = p;
       return true;
     }
@@ -55,13 +56,13 @@ bool MemoryDecoder::DecodeRecord(DecodedUpload& upload) {
   // A sequence number above 199 ends the upload, and so does a record that
   // would reach past the end of the ring or past the last byte received
   // (only a garbled upload has one).
-  if (!Written(c, c + kRecordHeaderBytes - 1) || ring_[static_cast<size_t>(c)] > kMaxResultRows) {
+  if (!Written(c, c + kRecordHeaderBytes - 1) || At(c) > kMaxResultRows) {
     cursor_ = kLastPosition;
     return false;
   }
   DecodedRecord record;
-  record.row = ring_[static_cast<size_t>(c)];
-  for (int k = 0; k < kRecordHeaderBytes; ++k) record.keys[k] = ring_[static_cast<size_t>(c + k)];
+  record.row = At(c);
+  for (int k = 0; k < kRecordHeaderBytes; ++k) record.keys[k] = At(c + k);
   const int count = record.keys[3];
   const int kind = record.keys[5];
   const int p = c + kRecordHeaderBytes;  // the payload
@@ -103,7 +104,7 @@ bool MemoryDecoder::DecodeRecord(DecodedUpload& upload) {
 
   switch (kind) {
     case kKindByteAmount:
-      record.values[0] = ring_[static_cast<size_t>(p)];
+      record.values[0] = At(p);
       record.valueColumns = 1;
       break;
     case kKindWordAmount:
@@ -142,9 +143,9 @@ void MemoryDecoder::DecodeMemory(DecodedUpload& upload) {
   } while (cursor_ < kLastPosition && cursor_ < writeIndex_);
 }
 
-DecodedUpload DecodeUpload(const ReceiveRingBytes& ring, uint16_t writeIndex) {
+DecodedUpload DecodeUpload(std::span<const uint8_t> bytes) {
   DecodedUpload upload;
-  MemoryDecoder decoder(ring, writeIndex);
+  MemoryDecoder decoder(bytes);
   if (!decoder.FindEndMarker() || !decoder.FindStartHeader()) return upload;
   upload.complete = true;
   decoder.DecodeMemory(upload);
@@ -167,7 +168,9 @@ void PlaceFinishFirst(ValueTable& times, int row) {
   for (int column = 1; column <= 8; ++column) times(column, row) = t[column];
 }
 
-void ApplyUpload(const DecodedUpload& upload, KeyTable& keys, ValueTable& times, int& resultCount) {
+void ApplyUpload(const DecodedUpload& upload, ResultsTable& table) {
+  KeyTable& keys = table.keys;
+  ValueTable& times = table.values;
   std::array<bool, kMaxResultRows + 1> decoded{};
   for (const DecodedRecord& record : upload.records) {
     for (int k = 0; k < 6; ++k) keys(k, record.row) = record.keys[k];
@@ -181,7 +184,7 @@ void ApplyUpload(const DecodedUpload& upload, KeyTable& keys, ValueTable& times,
       PlaceFinishFirst(times, row);
     }
   }
-  if (upload.resultCount) resultCount = *upload.resultCount;
+  if (upload.resultCount) table.count = *upload.resultCount;
 }
 
 }  // namespace rc

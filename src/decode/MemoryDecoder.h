@@ -1,15 +1,17 @@
-// The timer's memory stream: recognising a complete upload in the receive
-// ring and turning its records into result rows. The decoding is a pure
-// function of the ring and its write index; applying it changes the tables.
+// The timer's memory stream: recognising a complete upload among the bytes
+// received since the last request and turning its records into result rows.
+// The decoding is a pure function of those bytes (as the link collected them,
+// or as a raw copy in TimerData/Raw keeps them); applying it changes a table.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "base/Tables.h"
-#include "timerlink/Reports.h"
 
 namespace rc {
 
@@ -37,7 +39,9 @@ struct DecodedUpload {
 // The three searches and the record decoding, working on one cursor.
 class MemoryDecoder {
  public:
-  MemoryDecoder(const ReceiveRingBytes& ring, uint16_t writeIndex) : ring_(ring), writeIndex_(writeIndex) {}
+  // bytes[0] is the first byte received after the request (ring position 1).
+  explicit MemoryDecoder(std::span<const uint8_t> bytes)
+      : bytes_(bytes), writeIndex_(static_cast<int>(std::min<size_t>(bytes.size(), kRingSize - 1))) {}
 
   bool FindEndMarker();
   bool FindStartHeader();
@@ -48,26 +52,28 @@ class MemoryDecoder {
 
  private:
   bool Search(uint8_t marker, int first, int lastStart);
-  // The ring is not cleared on a reset: only positions 1..writeIndex hold
-  // bytes of this upload, the rest may be left from an earlier one.
-  bool Written(int from, int to) const { return from >= 1 && to <= writeIndex_ && to <= kRingSize - 1; }
+  // Positions count from 1, as in the receive ring the bytes come from: a
+  // position p holds bytes_[p - 1], and only positions 1..writeIndex exist.
+  bool Written(int from, int to) const { return from >= 1 && to <= writeIndex_; }
+  uint8_t At(int position) const { return bytes_[static_cast<size_t>(position - 1)]; }
   uint32_t Number(int at, int bytes) const;
 
-  const ReceiveRingBytes& ring_;
+  std::span<const uint8_t> bytes_;
   int writeIndex_;
   int cursor_ = 0;
 };
 
 // The end-marker search, the start-header search and, when both succeed, the
-// decoding of every record.
-DecodedUpload DecodeUpload(const ReceiveRingBytes& ring, uint16_t writeIndex);
+// decoding of every record. At most the first 4095 bytes count, as many as
+// the receive ring holds for one upload.
+DecodedUpload DecodeUpload(std::span<const uint8_t> bytes);
 
 // Puts the largest of the row's nine time values into column 0 and the others,
 // in their order, into columns 1..8. A row with no value above zero stays as it is.
 void PlaceFinishFirst(ValueTable& times, int row);
 
-// Writes the decoded rows into the tables, puts the finish first in each
+// Writes the decoded rows into the table, puts the finish first in each
 // decoded timed row, and sets the result count.
-void ApplyUpload(const DecodedUpload& upload, KeyTable& keys, ValueTable& times, int& resultCount);
+void ApplyUpload(const DecodedUpload& upload, ResultsTable& table);
 
 }  // namespace rc

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "base/Messages.h"
+#include "base/Numbers.h"
+#include "base/Tables.h"
 
 namespace rc {
 namespace {
@@ -24,6 +26,14 @@ std::string StorageProblem(const std::string& text, const std::string& label, bo
   if (std::any_of(text.begin(), text.end(), IsControlCharacter)) return label + kControlCharacterMessage;
   if (splitAtCommas && text.find(',') != std::string::npos) return label + kCommaMessage;
   return {};
+}
+
+std::optional<int> TypedAthleteRow(const std::string& text) {
+  double value = 0;
+  if (!ParseWholeNumber(text, value)) return std::nullopt;
+  const double row = RoundHalfEven(value);
+  if (!(row >= 0 && row < kAthleteRows)) return std::nullopt;
+  return static_cast<int>(row);
 }
 
 }  // namespace rc

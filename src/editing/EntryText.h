@@ -4,6 +4,7 @@
 // an athlete field, would move or lose what follows it.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace rc {
@@ -15,5 +16,10 @@ std::string WithoutTrailingLineEnds(std::string text);
 // The message for a box (named label) whose text cannot be stored, or
 // nothing. Athlete fields (splitAtCommas) may not hold a comma either.
 std::string StorageProblem(const std::string& text, const std::string& label, bool splitAtCommas);
+
+// The start-list row an athlete number typed names: the text must be wholly
+// a number (blanks around it allowed) that rounds, halves to even, to 0..199
+// ("007" and "12.5" name rows 7 and 12). Nothing for any other text.
+std::optional<int> TypedAthleteRow(const std::string& text);
 
 }  // namespace rc

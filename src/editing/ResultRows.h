@@ -1,46 +1,31 @@
 // Whole result rows as the editing commands move them: key columns 0..5 and
-// value columns 0..8. Value column 9 never travels with a row.
+// value columns 0..8. Value column 9 never travels with a row. Each edit
+// changes a table value only; the caller stores it, and keeps the table as it
+// was when the store fails, so the table still matches its file.
 #pragma once
+
+#include <cstdint>
+#include <optional>
 
 #include "base/Tables.h"
 
 namespace rc {
 
-inline void CopyResultRow(const KeyTable& fromKeys, const ValueTable& fromValues, int from, KeyTable& toKeys,
-                          ValueTable& toValues, int to) {
-  for (int c = 0; c <= 5; ++c) toKeys(c, to) = fromKeys(c, from);
-  for (int j = 0; j <= 8; ++j) toValues(j, to) = fromValues(j, from);
-}
+void CopyResultRow(const ResultsTable& from, int fromRow, ResultsTable& to, int toRow);
+void ClearResultRow(ResultsTable& table, int row);
 
-inline void ClearResultRow(KeyTable& keys, ValueTable& values, int row) {
-  for (int c = 0; c <= 5; ++c) keys(c, row) = 0;
-  for (int j = 0; j <= 8; ++j) values(j, row) = 0;
-}
+// Row `row` of the table away from it; nothing outside 1..count.
+std::optional<RowValues> ResultRowAt(const ResultsTable& table, int row);
 
-// The results table as it stood before an edit, put back when the edit could
-// not be stored. The table then still matches its file, so doing the edit
-// again does it once: a kept score would be stored twice, and a kept deletion
-// would take the row that moved up into its place as well.
-class ResultsBeforeEdit {
- public:
-  ResultsBeforeEdit(KeyTable& keys, ValueTable& values, int& count, int& rankCount)
-      : keys_(keys), values_(values), count_(count), rankCount_(rankCount),
-        savedKeys_(keys), savedValues_(values), savedCount_(count), savedRankCount_(rankCount) {}
-  void Restore() {
-    keys_ = savedKeys_;
-    values_ = savedValues_;
-    count_ = savedCount_;
-    rankCount_ = savedRankCount_;
-  }
+// A hand-entered score appended as row count + 1: the athlete, the test and
+// the amount, kind 8, one value; the carried byte (key 2) copied from the
+// row before (0 for the first row) and the sequence number (key 0) left as
+// the row held it. false, with the table unchanged, when the table is full.
+bool AppendScoreRow(ResultsTable& table, int16_t athlete, int32_t score, int16_t testId);
 
- private:
-  KeyTable& keys_;
-  ValueTable& values_;
-  int& count_;
-  int& rankCount_;
-  KeyTable savedKeys_;
-  ValueTable savedValues_;
-  int savedCount_, savedRankCount_;
-};
+// Removes row `row` (1..count): the rows below move up one and the last row
+// of the table is cleared. false, with the table unchanged, for a row that
+// holds no result.
+bool DeleteResultRow(ResultsTable& table, int row);
 
 }  // namespace rc

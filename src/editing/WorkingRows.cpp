@@ -56,4 +56,16 @@ std::vector<WorkingRow> ProfileRows(const KeyTable& keys, const ValueTable& valu
   return rows;
 }
 
+ResultsTable WorkingTableOf(const std::vector<WorkingRow>& rows) {
+  ResultsTable table;
+  int r = 0;
+  for (const WorkingRow& row : rows) {
+    if (++r > kMaxResultRows) break;
+    for (int c = 0; c <= 5; ++c) table.keys(c, r) = row.keys[static_cast<size_t>(c)];
+    for (int j = 0; j <= 8; ++j) table.values(j, r) = row.values[static_cast<size_t>(j)];
+  }
+  table.count = std::clamp(r, 1, kMaxResultRows);
+  return table;
+}
+
 }  // namespace rc

@@ -28,4 +28,8 @@ std::vector<WorkingRow> RankedRows(const KeyTable& keys, const ValueTable& value
 // The rows 1..resultCount of one athlete with a finish above 0, in the order of the results.
 std::vector<WorkingRow> ProfileRows(const KeyTable& keys, const ValueTable& values, int resultCount, double athlete);
 
+// The rows as a table for the screen: rows 1.. in their order, the rest
+// cleared. Its count is at least 1, so an empty choice shows the cleared row 1.
+ResultsTable WorkingTableOf(const std::vector<WorkingRow>& rows);
+
 }  // namespace rc

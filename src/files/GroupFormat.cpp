@@ -24,10 +24,13 @@ std::string BuildGroupFileBytes(const std::string& groupFileName, const std::str
 
 GroupFileContents ParseGroupFile(std::string_view bytes) {
   GroupFileContents contents;
-  auto found = LinesAfterStart(bytes);
-  if (!found) return contents;
+  const std::vector<std::string> all = SplitFileLines(bytes);
+  auto start = std::find(all.begin(), all.end(), kStartLine);
+  if (start == all.end()) return contents;
   contents.hasStart = true;
-  const std::vector<std::string>& lines = *found;
+  const std::vector<std::string> lines(start + 1, all.end());
+  // File line numbers, from 1: the first line after START is this one.
+  const int firstLineNumber = static_cast<int>(start - all.begin()) + 2;
 
   // Ten test names, then the group's name again, which nothing reads.
   size_t names = std::min(lines.size(), static_cast<size_t>(kTestCount));
@@ -39,11 +42,12 @@ GroupFileContents ParseGroupFile(std::string_view bytes) {
   for (size_t next = kTestCount + 1; next < lines.size(); ++next) {
     auto fields = SplitFields(lines[next]);
     double row = RoundHalfEven(NumericValue(fields[0]));
-    if (row < 0) {
-      contents.readError = true;
-      return contents;
+    if (!(row >= 0 && row < kAthleteRows)) {
+      std::string text = lines[next];
+      text.erase(text.find_last_not_of(" ,") == std::string::npos ? 0 : text.find_last_not_of(" ,") + 1);
+      contents.leftOut.push_back({firstLineNumber + static_cast<int>(next), std::move(text)});
+      continue;
     }
-    if (!(row < kAthleteRows)) continue;
     GroupFileContents::Athlete athlete{static_cast<int>(row), {}};
     for (size_t field = 0; field < 6; ++field) athlete.fields[field] = std::move(fields[field]);
     contents.athletes.push_back(std::move(athlete));

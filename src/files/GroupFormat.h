@@ -23,8 +23,15 @@ struct GroupFileContents {
   bool hasStart = false;               // false: the file holds no "START" line
   std::vector<std::string> testNames;  // the names read, at most ten
   std::vector<Athlete> athletes;       // in file order; a later line for a row overwrites an earlier one
-  // The file ended inside the test names or before the group line, or an
-  // athlete number was negative: whatever was read up to there is above.
+  // Athlete lines whose number names no row (negative, or 200 and above):
+  // read past and left out, so the athletes after them still load.
+  struct LeftOut {
+    int lineNumber = 0;  // in the file, counting from 1
+    std::string text;    // the line, without the blanks and separators at its end
+  };
+  std::vector<LeftOut> leftOut;
+  // The file ended inside the test names or before the group line: whatever
+  // was read up to there is above.
   bool readError = false;
 };
 

@@ -32,8 +32,4 @@ std::optional<std::vector<std::string>> LinesAfterStart(std::string_view bytes);
 // at both ends. Text after the last comma is dropped; missing fields are empty.
 std::array<std::string, kSplitFieldCount> SplitFields(std::string_view line);
 
-// A field that is wholly a decimal number (sign, digits, one point; blanks
-// and tabs around it allowed); nothing for an empty field or any other text.
-bool ParseWholeNumber(std::string_view field, double& value);
-
 }  // namespace rc

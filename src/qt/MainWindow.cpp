@@ -84,7 +84,7 @@ void MainWindow::ApplyScale(double scale) {
 
 void MainWindow::Load() {
   form_.Form_Load();
-  timer_.start(form_.Timer1Interval);
+  timer_.start(form_.TickInterval());
 }
 
 QWidget* MainWindow::ControlWidget(const std::string& name) const {
@@ -118,8 +118,8 @@ void MainWindow::SetTabOrder() {
 }
 
 void MainWindow::Tick() {
-  if (timer_.interval() != form_.Timer1Interval) timer_.setInterval(form_.Timer1Interval);
-  if (form_.Timer1Enabled) form_.Timer1_Timer();
+  if (timer_.interval() != form_.TickInterval()) timer_.setInterval(form_.TickInterval());
+  if (form_.TickEnabled()) form_.Timer1_Timer();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

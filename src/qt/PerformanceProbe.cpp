@@ -112,7 +112,7 @@ void PerformanceProbe::Beat() {
   Form1& form = window_.Form();
   switch (phase_) {
     case Phase::Settling:
-      if ((form.DeviceDetected && inPhase >= kSettle) || inPhase >= kGiveUpFinding) Enter(Phase::Idle, now);
+      if ((form.Status().timerFound && inPhase >= kSettle) || inPhase >= kGiveUpFinding) Enter(Phase::Idle, now);
       break;
     case Phase::Idle:
       if (gap > idleGap_) {
@@ -128,7 +128,7 @@ void PerformanceProbe::Beat() {
     case Phase::Uploading:
       uploadGap_ = std::max(uploadGap_, gap);
       // The download driver clears the request before it shows its message.
-      if (form.DownloadPending == 0) {
+      if (!form.Status().uploadRequested) {
         uploaded_ = true;
         upload_ = inPhase;
         Enter(Phase::Closing, now);
@@ -151,7 +151,7 @@ void PerformanceProbe::ClickGetMemory() {
   if (auto* button = qobject_cast<QAbstractButton*>(window_.ControlWidget("GetMemory"))) {
     button->click();
   } else {
-    window_.Form().GetMemory_Click();
+    window_.Form().EventsOf(window_.Form().GetMemory).click();
   }
 }
 
@@ -167,7 +167,7 @@ void PerformanceProbe::Finish() {
   }
   const Form1& form = window_.Form();
   std::printf("idle_s %.1f\n", Seconds(idle_).count());
-  std::printf("device_detected %d\n", form.DeviceDetected ? 1 : 0);
+  std::printf("device_detected %d\n", form.Status().timerFound ? 1 : 0);
   std::printf("idle_turns %ld\n", idleTurns_);
   std::printf("idle_longest_gap_ms %.2f\n", Milliseconds(idleGap_).count());
   std::printf("idle_longest_gap_work_ms %.3f\n", Milliseconds(idleGapWork_).count());
@@ -175,7 +175,7 @@ void PerformanceProbe::Finish() {
   std::printf("idle_bare_thread_longest_gap_ms %.2f\n", Milliseconds(bareGap_).count());
   std::printf("upload_done %d\n", uploaded_ ? 1 : 0);
   std::printf("upload_s %.3f\n", Seconds(upload_).count());
-  std::printf("upload_rows %d\n", form.ResultCount);
+  std::printf("upload_rows %d\n", form.Status().resultRows);
   std::printf("upload_longest_gap_ms %.2f\n", Milliseconds(uploadGap_).count());
   std::printf("upload_message %s\n", message_.c_str());
   std::printf("repaint_ms %.2f\n", MedianMilliseconds(repaints));

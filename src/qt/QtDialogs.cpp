@@ -20,11 +20,14 @@ int Show(QWidget* parent, const std::string& text, QMessageBox::StandardButtons 
 
 void QtDialogs::ShowMessage(const std::string& text) { Show(parent_, text, QMessageBox::Ok); }
 
-void QtDialogs::ShowMessageAfterTick(const std::string& text) {
+void QtDialogs::ShowMessageAfterTick(const std::string& text, std::function<void()> closed) {
   // From the event loop, after the tick's slot has returned: the timer then
   // keeps ticking in the box's own loop.
   QObject* context = parent_ ? static_cast<QObject*>(parent_.data()) : QCoreApplication::instance();
-  QTimer::singleShot(0, context, [this, text] { ShowMessage(text); });
+  QTimer::singleShot(0, context, [this, text, closed = std::move(closed)] {
+    ShowMessage(text);
+    if (closed) closed();
+  });
 }
 
 void QtDialogs::AskAfterTick(const std::string& text, std::function<void(bool)> answered) {

@@ -15,7 +15,7 @@ class QtDialogs : public Dialogs {
   void SetParent(QWidget* window) { parent_ = window; }
   void ShowMessage(const std::string& text) override;
   bool AskOkCancel(const std::string& text) override;
-  void ShowMessageAfterTick(const std::string& text) override;
+  void ShowMessageAfterTick(const std::string& text, std::function<void()> closed) override;
   void AskAfterTick(const std::string& text, std::function<void(bool)> answered) override;
 
  private:

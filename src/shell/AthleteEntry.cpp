@@ -2,38 +2,36 @@
 #include <array>
 #include <optional>
 
-#include "shell/Form1.h"
 #include "base/Numbers.h"
+#include "editing/EntryText.h"
+#include "shell/Form1.h"
 
 namespace rc {
 namespace {
-
-// The start-list row an athlete number names; nothing when the number has
-// no row (above 199, or below 0).
-std::optional<size_t> AthleteRowOf(const std::string& number) {
-  double value = NumericValue(number);
-  if (value > kAthleteRows - 1) return std::nullopt;
-  double row = RoundHalfEven(value);
-  if (row < 0) return std::nullopt;
-  return static_cast<size_t>(row);
-}
 
 // The six athlete boxes in the order of the athlete fields 0..5.
 std::array<Control*, 6> AthleteBoxes(Form1& form) {
   return {&form.Text_Athlete, &form.Text_Name, &form.Text_Age, &form.Text_Height, &form.Text_Weight, &form.Text_Misc};
 }
 
+// The row a number names when it is read where a number is expected (a
+// picked line's athlete): nothing above 199 or below 0.
+std::optional<size_t> AthleteRowOf(const std::string& number) {
+  const double value = NumericValue(number);
+  if (value > kAthleteRows - 1) return std::nullopt;
+  const double row = RoundHalfEven(value);
+  if (row < 0) return std::nullopt;
+  return static_cast<size_t>(row);
+}
+
 }  // namespace
 
-void Form1::StoreAthleteFromBoxes() {
-  for (int k = 0; k < kTestCount; ++k) TestNames[static_cast<size_t>(k)] = TextEvent(k).Text();
-  if (Text_Athlete.Text().empty()) return;
-  auto r = AthleteRowOf(Text_Athlete.Text());
-  if (!r) {
-    Text_Athlete.SetText("");
-    return;
-  }
-  AthleteRow& row = AthleteTable[*r];
+void Form1::StoreAthleteFromBoxes(StartList& list) {
+  for (int k = 0; k < kTestCount; ++k) list.testNames[static_cast<size_t>(k)] = TextEvent(k).Text();
+  // The caller has checked the number: a box that names no row stores nothing.
+  const auto r = TypedAthleteRow(Text_Athlete.Text());
+  if (!r) return;
+  AthleteRow& row = list.athletes[static_cast<size_t>(*r)];
   auto boxes = AthleteBoxes(*this);
   for (size_t field = 0; field < 6; ++field) row[field] = boxes[field]->Text();
   bool onlyNumber = true;
@@ -42,13 +40,13 @@ void Form1::StoreAthleteFromBoxes() {
 }
 
 void Form1::FillAthleteBoxes() {
-  for (int k = 0; k < kTestCount; ++k) TextEvent(k).SetText(TestNames[static_cast<size_t>(k)]);
-  auto r = AthleteRowOf(Text_Athlete.Text());
+  for (int k = 0; k < kTestCount; ++k) TextEvent(k).SetText(doc_.startList.testNames[static_cast<size_t>(k)]);
+  const auto r = AthleteRowOf(Text_Athlete.Text());
   if (!r) {
     Text_Athlete.SetText("");
     return;
   }
-  const AthleteRow& row = AthleteTable[*r];
+  const AthleteRow& row = doc_.startList.athletes[*r];
   auto boxes = AthleteBoxes(*this);
   for (size_t field = 0; field < 6; ++field) boxes[field]->SetText(row[field]);
 }

@@ -1,4 +1,5 @@
-// Which handler each control's events reach.
+// Which handler each control's events reach. Every event runs through
+// Form1::Event, so an upload that lands while it runs waits until it is done.
 #include "shell/ControlEvents.h"
 
 #include "shell/Form1.h"
@@ -40,22 +41,26 @@ ControlEvents Form1::EventsOf(const Control& control) {
   };
   ControlEvents events;
   for (const Click& click : clicks) {
-    if (click.control == &control) events.click = [this, h = click.handler] { (this->*h)(); };
+    if (click.control == &control) events.click = [this, h = click.handler] { Event([&] { (this->*h)(); }); };
   }
   for (const KeyUp& keyUp : keyUps) {
     if (keyUp.control == &control) {
-      events.keyUp = [this, h = keyUp.handler](int keyCode, int shift) { (this->*h)(keyCode, shift); };
+      events.keyUp = [this, h = keyUp.handler](int keyCode, int shift) {
+        Event([&] { (this->*h)(keyCode, shift); });
+      };
     }
   }
   if (&control == &Picture1) {
-    events.mouseDown = [this](int button, int shift, double x, double y) { Picture1_MouseDown(button, shift, x, y); };
+    events.mouseDown = [this](int button, int shift, double x, double y) {
+      Event([&] { Picture1_MouseDown(button, shift, x, y); });
+    };
   }
-  if (&control == &VScroll1) events.gotFocus = [this] { VScroll1_GotFocus(); };
+  if (&control == &VScroll1) events.gotFocus = [this] { Event([&] { VScroll1_GotFocus(); }); };
   // Return in an athlete or test box presses Enter, as a coach typing a list expects.
   bool enterBox = &control == &Text_Athlete || &control == &Text_Name || &control == &Text_Age ||
                   &control == &Text_Height || &control == &Text_Weight || &control == &Text_Misc;
   for (int k = 0; k < kTestCount; ++k) enterBox = enterBox || &control == &TextEvent(k);
-  if (enterBox) events.returnPressed = [this] { Command_Enter_Click(); };
+  if (enterBox) events.returnPressed = [this] { Event([&] { Command_Enter_Click(); }); };
   return events;
 }
 

@@ -1,54 +1,43 @@
-// The Enter button: the one commit action, acting on whatever mode is on.
-#include "files/HistoryNames.h"
-#include "shell/EntryBoxes.h"
-#include "files/FileUtils.h"
-#include "files/FileIO.h"
-#include "shell/Form1.h"
+// The Enter button: the one commit action. What it does is what the lit
+// mode and the box captions say, and nothing else.
 #include "base/Messages.h"
 #include "base/Numbers.h"
+#include "editing/EntryText.h"
+#include "files/FileIO.h"
+#include "files/FileUtils.h"
+#include "files/HistoryNames.h"
+#include "shell/EntryBoxes.h"
+#include "shell/Form1.h"
 
 namespace rc {
-namespace {
-
-// The number typed for a rank or profile, or nothing when the box is empty
-// or the number is above the bound.
-bool TypedNumberWithin(const Control& box, double bound) {
-  if (box.Text().empty()) return false;
-  return NumericValue(box.Text()) <= bound;
-}
-
-}  // namespace
 
 void Form1::Command_Enter_Click() {
-  if (StartListShown == 0 && RankMode == 1) {
-    if (!TypedNumberWithin(Text_Athlete, 9)) return;
-    RankTest();
-    UpdateViewButtons();
-    return;
-  }
-  if (StartListShown == 0 && ProfileMode == 1) {
-    if (!TypedNumberWithin(Text_Athlete, 199)) return;
-    ShowProfile();
-    UpdateViewButtons();
-    return;
-  }
-  if (StartListShown == 0 && SeasonMode == 1) {
-    ShowSeason();
-    UpdateViewButtons();
-    return;
-  }
-  if (StartListShown == 0 && ScoreMode == 1) {
-    // A score goes into the history the table holds, whatever Combo2's edit field says.
-    if (!ResultsFile.Bound()) {
-      Combo2.SetText("");
-      Message(kChooseHistoryMessage);
+  switch (view_.mode) {
+    case EntryMode::Rank:
+      RankTest();
       return;
-    }
-    CommitScore();
-    return;
+    case EntryMode::Profile:
+      ShowProfile();
+      return;
+    case EntryMode::Season:
+      ShowSeason();
+      return;
+    case EntryMode::Score:
+      // A score goes into the history the table holds, whatever Combo2's edit field says.
+      if (!doc_.resultsFile.Bound()) {
+        Combo2.SetText("");
+        Message(kChooseHistoryMessage);
+        return;
+      }
+      CommitScore();
+      return;
+    case EntryMode::Athletes:
+      SaveGroupFromBoxes();
+      return;
   }
+}
 
-  // Group update: store the typed athlete and save the group.
+void Form1::SaveGroupFromBoxes() {
   const std::string groupText = Combo1.Text();
   if (groupText.empty() || groupText == "New Group") {
     Message(kGroupNameMissingMessage);
@@ -63,39 +52,48 @@ void Form1::Command_Enter_Click() {
     Message(kGroupNameTooLongMessage);
     return;
   }
-  if (!EntryBoxesStorable(*this, true)) return;
-  // Nothing changes before every question is answered: a Cancel leaves the
-  // group, its file and the lists as they were.
-  if (StartListShown == 0 && !Ask(kConfirmGroupUpdateQuestion)) return;
-  if (!MayWriteGroupFile(target)) return;
-
-  const AthleteTableType athletesBefore = AthleteTable;
-  const auto namesBefore = TestNames;
-  const std::string groupBefore = GroupFileName;
-  GroupFileName = target;
-  StoreAthleteFromBoxes();
-  if (!WriteGroupFile()) {
-    // Not stored: the tables stay those of their file, the typed athlete stays in the boxes.
-    AthleteTable = athletesBefore;
-    TestNames = namesBefore;
-    GroupFileName = groupBefore;
+  if (const std::string problem = EntryBoxesProblem(*this, true); !problem.empty()) {
+    Message(problem);
     return;
   }
-  FillHistoryList();
-  StartListShown = 1;
-  UpdateViewButtons();
-  for (AthleteRow& row : AthleteTable) row.fill("");
-  ReadGroupFile();  // the tables now hold exactly what was stored
-  DrawScreenLines();
-  ClearAthleteBoxes();
-  Combo1.SetText(GroupFileName);
-}
+  if (!Text_Athlete.Text().empty() && !TypedAthleteRow(Text_Athlete.Text())) {
+    Message(kAthleteNumberMessage);
+    return;
+  }
+  // Nothing changes before every question is answered: a Cancel leaves the
+  // group, its file and the lists as they were.
+  if (view_.screen != Screen::StartList && !Ask(kConfirmGroupUpdateQuestion)) return;
+  const std::string path = JoinPath(folders_.userData, target);
+  if (target == doc_.groupFile.name) {
+    if (!BoundFileUnchanged(doc_.groupFile, folders_.userData)) return;
+    const FileBinding asked = doc_.groupFile;
+    if (asked.leftOutLines > 0) {
+      if (!Ask(target + ": " + std::to_string(asked.leftOutLines) + kDropLinesQuestion)) return;
+      if (doc_.groupFile != asked || ReadWholeFile(path) != asked.bytes) {
+        Message(target + kTargetChangedMessage);
+        return;
+      }
+    }
+  } else if (IsFile(path)) {
+    // Another group's file, or one that could not be read whole: only on the coach's word.
+    const auto asked = ReadWholeFile(path);
+    if (!Ask(target + kReplaceGroupQuestion)) return;
+    if (ReadWholeFile(path) != asked) {
+      Message(target + kTargetChangedMessage);
+      return;
+    }
+  }
 
-bool Form1::MayWriteGroupFile(const std::string& target) {
-  if (target == GroupFile.name) return BoundFileUnchanged(GroupFile, UserDataPath);
-  // Another group's file, or one that could not be read whole: only on the user's word.
-  if (IsFile(JoinPath(UserDataPath, target))) return Ask(target + kReplaceGroupQuestion);
-  return true;
+  StartList list = doc_.startList;
+  StoreAthleteFromBoxes(list);
+  if (!StoreStartList(target, list)) return;  // the typed athlete stays in the boxes
+  doc_.group = target;
+  FillHistoryList();
+  doc_.startList.athletes = AthleteTableType{};
+  LoadGroup(target);  // the tables now hold exactly what was stored
+  Show(Screen::StartList, EntryMode::Athletes);
+  ClearAthleteBoxes();
+  Combo1.SetText(target);
 }
 
 }  // namespace rc

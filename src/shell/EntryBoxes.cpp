@@ -10,7 +10,7 @@
 
 namespace rc {
 
-bool EntryBoxesStorable(Form1& form, bool withAthlete) {
+std::string EntryBoxesProblem(Form1& form, bool withAthlete) {
   // Athlete fields are split at commas when read back; test names have a line of their own.
   std::vector<std::pair<Control*, bool>> boxes;
   if (withAthlete) {
@@ -27,12 +27,9 @@ bool EntryBoxesStorable(Form1& form, bool withAthlete) {
     // Named by its label as the normal entry mode shows it: Text_Name by Label_Name's "Name".
     const std::string label = DesignCaption("Label_" + box->Name().substr(std::string_view("Text_").size()));
     std::string problem = StorageProblem(box->Text(), label, athleteField);
-    if (!problem.empty()) {
-      form.Message(problem);
-      return false;
-    }
+    if (!problem.empty()) return problem;
   }
-  return true;
+  return {};
 }
 
 }  // namespace rc

@@ -19,30 +19,33 @@ constexpr const char* kExportFolder = "Exports";
 }  // namespace
 
 void Form1::Command_Export_Click() {
-  const std::string groupBase = GroupBaseName(GroupFileName);
+  const std::string groupBase = GroupBaseName(doc_.group);
   const std::string group = groupBase.empty() ? kNoGroupName : groupBase;
+  const StartList& list = doc_.startList;
+  const Screen shown = view_.screen == Screen::Instructions ? view_.underInstructions : view_.screen;
   std::vector<TableRow> rows;
   std::string stem;
-  if (StartListShown != 0) {
-    rows = StartListCsv(AthleteTable);
+  if (shown == Screen::StartList) {
+    rows = StartListCsv(list.athletes);
     stem = group;
-  } else if (ViewMode == kSeasonView) {
-    rows = SeasonCsv(SeasonTable, AthleteTable, TestNames);
+  } else if (shown == Screen::Season) {
+    rows = SeasonCsv(doc_.season, list.athletes, list.testNames);
     stem = group + "_Season";
   } else {
     // The results table, or the ranking or profile made from it: named and
     // dated after the history the table holds.
-    const bool results = ViewMode != 1;
-    const std::string& history = ResultsFile.name;
-    auto stamp = ResultsFile.Bound() ? ParseHistoryStamp(history, groupBase) : std::nullopt;
-    rows = ResultsCsv(results ? ResultKeys : RankKeys, results ? ResultTimes : RankTimes,
-                      results ? ResultCount : RankCount, AthleteTable, TestNames, stamp ? IsoDate(stamp->when) : "");
-    stem = ResultsFile.Bound() ? history.substr(0, history.size() - 4) : HistoryNameStem(group, Now());
-    if (!results) stem += RankMode == 1 ? "_Rank" : "_Profile";
+    const ResultsTable& table = TableOnScreen();
+    const std::string& history = doc_.resultsFile.name;
+    auto stamp = doc_.resultsFile.Bound() ? ParseHistoryStamp(history, groupBase) : std::nullopt;
+    rows = ResultsCsv(table.keys, table.values, table.count, list.athletes, list.testNames,
+                      stamp ? IsoDate(stamp->when) : "");
+    stem = doc_.resultsFile.Bound() ? history.substr(0, history.size() - 4) : HistoryNameStem(group, Now());
+    if (shown == Screen::Ranking) stem += "_Rank";
+    if (shown == Screen::Profile) stem += "_Profile";
   }
   if (!IsSafeFileName(stem)) stem = kNoGroupName;
 
-  const std::string folder = JoinPath(ProgramFolder, kExportFolder);
+  const std::string folder = JoinPath(folders_.program, kExportFolder);
   Files().MakeFolders(folder);  // a failure shows in the write
   const std::string path = UnusedPath(folder, stem, ".csv");
   if (!WriteFileReplacing(path, BuildCsvBytes(rows))) {

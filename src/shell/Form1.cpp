@@ -4,7 +4,6 @@
 #include <string_view>
 #include <type_traits>
 
-#include "files/FileIO.h"
 #include "timerlink/TimerLink.h"
 
 namespace rc {
@@ -20,6 +19,18 @@ T MakeControl(const ControlDesign& design, CanvasMetrics& metrics) {
     return T(design);
   }
 }
+
+// Counts something up for as long as it lives.
+class Counted {
+ public:
+  explicit Counted(int& count) : count_(count) { ++count_; }
+  ~Counted() { --count_; }
+  Counted(const Counted&) = delete;
+  Counted& operator=(const Counted&) = delete;
+
+ private:
+  int& count_;
+};
 
 }  // namespace
 
@@ -49,18 +60,6 @@ Control& Form1::TextEvent(int k) {
   return *boxes[k];
 }
 
-void Form1::ClearResultValues() {
-  for (int r = 1; r <= kMaxResultRows; ++r) {
-    for (int c = 0; c <= 8; ++c) ResultTimes(c, r) = 0;
-  }
-}
-
-void Form1::RestoreEntryLabels() {
-  for (Control* label : {&Label_Athlete, &Label_Name, &Label_Age, &Label_Height, &Label_Weight, &Label_Misc}) {
-    label->SetText(DesignCaption(label->Name()));
-  }
-}
-
 const char* DesignCaption(std::string_view name) {
 #define RC_CAPTION_IF_NAMED(type, member, kind, left, top, width, height, caption, ...) \
   if (name == #member) return caption;
@@ -69,8 +68,44 @@ const char* DesignCaption(std::string_view name) {
   throw std::out_of_range("no such control");
 }
 
-std::string Form1::ResolveInCurrentFolder(const std::string& name) const {
-  return ResolvePath(CurrentFolder, name);
+FormStatus Form1::Status() const { return {deviceDetected_, download_.requested, doc_.results.count}; }
+
+void Form1::Event(const std::function<void()>& handler) {
+  {
+    Counted running(eventDepth_);
+    handler();
+  }
+  ShowWaitingUploads();
+}
+
+void Form1::Message(const std::string& text) {
+  if (insideTick_) {
+    ++boxesOpen_;
+    platform_.dialogs.ShowMessageAfterTick(text, [this] {
+      --boxesOpen_;
+      ShowWaitingUploads();
+    });
+    return;
+  }
+  Counted open(boxesOpen_);
+  platform_.dialogs.ShowMessage(text);
+}
+
+bool Form1::Ask(const std::string& text) {
+  Counted open(boxesOpen_);
+  return platform_.dialogs.AskOkCancel(text);
+}
+
+void Form1::AskThen(const std::string& text, std::function<void(bool)> answered) {
+  if (!insideTick_) {
+    answered(Ask(text));
+    return;
+  }
+  ++boxesOpen_;
+  platform_.dialogs.AskAfterTick(text, [this, answered = std::move(answered)](bool ok) {
+    --boxesOpen_;
+    Event([&] { answered(ok); });
+  });
 }
 
 }  // namespace rc

@@ -1,5 +1,5 @@
 // The operating instructions, toggled over the current screen.
-#include "shell/EntryModes.h"
+#include "shell/Form1.h"
 
 namespace rc {
 namespace {
@@ -43,29 +43,19 @@ constexpr const char* kInstructionLines[] = {
 }  // namespace
 
 void Form1::Command_Instructions_Click() {
-  EndEntryModes(*this);
-  ViewMode = 0;
-  if (InstructionsShown == 1) {
-    InstructionsShown = 0;
-    Command_Instructions.SetBackColour(Colour::ButtonFace());
-    if (StartListShown == 1) {
-      DrawScreenLines();
-    } else {
-      DrawResultTable();
-    }
+  ClearAthleteBoxes();
+  // A second click puts back what they cover: the start list or all the results.
+  if (view_.screen == Screen::Instructions) {
+    Show(view_.underInstructions, EntryMode::Athletes);
   } else {
-    InstructionsShown = 1;
-    Command_Instructions.SetBackColour(ActiveButtonColour);
-    ShowInstructions();
+    Show(Screen::Instructions, EntryMode::Athletes);
   }
 }
 
-void Form1::ShowInstructions() {
+void Form1::DrawInstructions() {
   Picture1.Cls();
   Picture1.SetFontSize(kInstructionPoints);
-  size_t entry = 0;
-  for (const char* line : kInstructionLines) ScreenLines[entry++] = line;
-  for (size_t k = 0; k < entry; ++k) Picture1.PrintLine(ScreenLines[k]);
+  for (const char* line : kInstructionLines) Picture1.PrintLine(line);
   Picture1.SetFontSize(kCanvasPoints);
 }
 

@@ -21,52 +21,47 @@ void Form1::CloseTimerDevice() { link_->Close(); }
 
 void Form1::PollTimer() {
   LinkPoll poll = link_->Poll();
-  for (const Report& report : poll.reports) StoreReportBytes(ReceiveRing, RingWriteIndex, report);
+  for (const Report& report : poll.reports) StoreReportBytes(ring_, ringWriteIndex_, report);
   ShowLinkState(MessUSB, poll.state);
-  DeviceDetected = poll.open;
+  deviceDetected_ = poll.open;
 }
 
 void Form1::SendTimerCommand(uint8_t command) {
-  if (!DeviceDetected) DeviceDetected = OpenTimerDevice();
+  if (!deviceDetected_) deviceDetected_ = OpenTimerDevice();
   if (link_->Send(command)) return;
   ShowLinkState(MessUSB, link_->State() == LinkState::AccessDenied ? LinkState::AccessDenied : LinkState::NotFound);
 }
 
 void Form1::Timer1_Timer() {
-  if (PrintBlinkCount < 1) {
-    PrintC.SetBackColour(Colour::ButtonFace());
-  } else {
-    --PrintBlinkCount;
-    PrintC.SetBackColour(PrintBlinkCount % 2 == 1 ? ActiveButtonColour : Colour::ButtonFace());
-  }
+  // A box shown from here opens once the tick has returned; that holds for
+  // the uploads shown at its end, too.
   const bool outerTick = insideTick_;  // a tick run from a box that a tick opened
   insideTick_ = true;
-  PollTimer();
-  ProcessDownload();
+  Event([this] {
+    if (printBlinkCount_ < 1) {
+      PrintC.SetBackColour(Colour::ButtonFace());
+    } else {
+      --printBlinkCount_;
+      PrintC.SetBackColour(printBlinkCount_ % 2 == 1 ? ActiveButtonColour : Colour::ButtonFace());
+    }
+    PollTimer();
+    ProcessDownload();
+  });
   insideTick_ = outerTick;
 }
 
 void Form1::GetMemory_Click() {
-  InstructionsShown = 0;
-  for (Control* button : {&Command_Instructions, &SortData, &Command_Score, &Command_SortRank, &Command_Season}) {
-    button->SetBackColour(Colour::ButtonFace());
-  }
-  ProfileMode = 0;
-  ScoreMode = 0;
-  RankMode = 0;
-  SeasonMode = 0;
-  ViewMode = 0;
-  RestoreEntryLabels();
-  RingWriteIndex = 0;
+  ringWriteIndex_ = 0;
   // Whatever the timer sent before this request is not part of its answer.
   link_->DiscardReceived();
   SendTimerCommand(kSendMemoryCommand);
-  DownloadPending = kDownloadRequested;
-  // The table is emptied for the upload and holds no history until one is stored.
+  download_.requested = true;
+  // The upload is stored under the group chosen now, whatever is chosen when it lands.
+  download_.group = Combo1.Text().empty() ? std::string() : doc_.group;
+  // The table is emptied for the upload and holds no history until one is
+  // stored; the screen (and so Print) shows the emptied table at once.
   EmptyResults();
-  StartListShown = 0;
-  UpdateViewButtons();
-  DrawResultTable();  // the screen (and so Print) shows the emptied table at once
+  Show(Screen::Results, EntryMode::Athletes);
 }
 
 }  // namespace rc

@@ -1,77 +1,74 @@
-// Sort By Rank and Athlete Profile: they only prepare the entry boxes; Enter
-// does the ranking or the profile.
-#include <utility>
-
-#include "shell/EntryModes.h"
+// Score Entry, Sort By Rank, Athlete Profile and Season: each lights its entry
+// mode, which decides what Enter does with the boxes. A mode acts on results,
+// so none of them is switched on over the start list.
+#include "base/Messages.h"
+#include "shell/Form1.h"
 
 namespace rc {
 namespace {
 
-void ClearEntryCaptions(Form1& form, const char* first) {
-  form.Label_Athlete.SetText(first);
-  for (Control* label : {&form.Label_Name, &form.Label_Age, &form.Label_Height, &form.Label_Weight, &form.Label_Misc}) {
-    label->SetText("");
-  }
+// The screen a mode button acts from: under the instructions, what they cover.
+Screen ActingScreen(const WindowState& view) {
+  return view.screen == Screen::Instructions ? view.underInstructions : view.screen;
 }
 
 }  // namespace
 
-void EndOtherModes(Form1& form, const Control& pressed) {
-  const std::pair<Control*, int*> modes[] = {{&form.SortData, &form.ProfileMode},
-                                             {&form.Command_Score, &form.ScoreMode},
-                                             {&form.Command_SortRank, &form.RankMode},
-                                             {&form.Command_Season, &form.SeasonMode}};
-  for (const auto& [button, flag] : modes) {
-    if (button == &pressed) continue;
-    button->SetBackColour(Colour::ButtonFace());
-    *flag = 0;
+void Form1::Command_Score_Click() {
+  const Screen from = ActingScreen(view_);
+  if (from == Screen::StartList) return;  // scores go into a results history only
+  ClearAthleteBoxes();
+  if (view_.mode == EntryMode::Score) {
+    Show(from, EntryMode::Athletes);
+    return;
   }
-  form.InstructionsShown = 0;
-  form.Command_Instructions.SetBackColour(Colour::ButtonFace());
-}
-
-void EndEntryModes(Form1& form) {
-  form.SortData.SetBackColour(Colour::ButtonFace());
-  form.Command_Score.SetBackColour(Colour::ButtonFace());
-  form.Command_SortRank.SetBackColour(Colour::ButtonFace());
-  form.Command_Season.SetBackColour(Colour::ButtonFace());
-  form.ProfileMode = 0;
-  form.ScoreMode = 0;
-  form.RankMode = 0;
-  form.SeasonMode = 0;
-  form.ClearAthleteBoxes();
-  form.RestoreEntryLabels();
+  // The coach sees the table a score goes into: the results, not a ranking,
+  // profile or season made from them.
+  if (from != Screen::Results) ScrollToEnd();
+  Show(Screen::Results, EntryMode::Score);
 }
 
 void Form1::Command_SortRank_Click() {
-  EndOtherModes(*this, Command_SortRank);
-  if (StartListShown == 1) return;  // never over the start list
+  const Screen from = ActingScreen(view_);
+  if (from == Screen::StartList) return;  // never over the start list
   ClearAthleteBoxes();
-  if (RankMode == 0) {
-    RankMode = 1;
-    Command_SortRank.SetBackColour(ActiveButtonColour);
-    ClearEntryCaptions(*this, "Test ID #");
-    return;  // the table on screen stays until Enter ranks a test
+  if (view_.mode == EntryMode::Rank) {
+    // Off again: the complete results come back.
+    ScrollToEnd();
+    Show(Screen::Results, EntryMode::Athletes);
+    return;
   }
-  RankMode = 0;
-  Command_SortRank.SetBackColour(Colour::ButtonFace());
-  RestoreEntryLabels();
-  Combo2.SetText(ResultsFile.name);
-  ShowAllZozezov();
-  UpdateViewButtons();
-  DrawTableHeadings();
-  DrawResultTable();
+  // The table on screen stays until Enter ranks a test; a season gives way
+  // to the results the ranking is made from.
+  if (from == Screen::Season) ScrollToEnd();
+  Show(from == Screen::Season ? Screen::Results : from, EntryMode::Rank);
 }
 
 void Form1::SortData_Click() {
-  EndOtherModes(*this, SortData);
-  if (StartListShown == 1) return;
+  const Screen from = ActingScreen(view_);
+  if (from == Screen::StartList) return;
   ClearAthleteBoxes();
-  // Score mode rides along so the table keeps its last page and mouse selection is off.
-  ScoreMode = 1;
-  ProfileMode = 1;
-  SortData.SetBackColour(ActiveButtonColour);
-  ClearEntryCaptions(*this, "Athlete #");
+  // A second click leaves profile entry on.
+  if (from == Screen::Season) ScrollToEnd();
+  Show(from == Screen::Season ? Screen::Results : from, EntryMode::Profile);
+}
+
+void Form1::Command_Season_Click() {
+  ClearAthleteBoxes();
+  if (view_.mode == EntryMode::Season) {
+    ScrollToEnd();
+    Show(Screen::Results, EntryMode::Athletes);
+    return;
+  }
+  // A season is the group's: without one there is nothing to look across.
+  if (doc_.group.empty()) {
+    Message(kGroupNameMissingMessage);
+    return;
+  }
+  // Enter over the start list stores the athlete typed, so the season is
+  // asked for over the results.
+  const Screen from = ActingScreen(view_);
+  Show(from == Screen::StartList ? Screen::Results : from, EntryMode::Season);
 }
 
 }  // namespace rc

@@ -1,13 +1,13 @@
 // The group list (Combo1) and the results-history list (Combo2).
 #include <chrono>
 
-#include "files/FileSystem.h"
-#include "files/HistoryNames.h"
-#include "files/FileUtils.h"
+#include "base/Messages.h"
 #include "files/FileIO.h"
+#include "files/FileSystem.h"
+#include "files/FileUtils.h"
+#include "files/HistoryNames.h"
 #include "files/PreviousVersions.h"
 #include "shell/Form1.h"
-#include "base/Messages.h"
 
 namespace rc {
 namespace {
@@ -16,155 +16,150 @@ constexpr const char* kNewGroup = "New Group";
 
 bool IsPlainDelete(int keyCode, int shift) { return keyCode == kKeyDelete && shift == 0; }
 
-// The Delete key in either list: true when the user agreed and the file was
-// (if it could be) deleted. A failed deletion reports nothing of its own; the
-// refreshed list shows whether the file went.
-bool DeleteChosenFile(Form1& form, const std::string& folder, const std::string& name) {
-  if (name.empty()) {
-    form.Message(kFileNameMissingMessage);
-    return false;
-  }
-  if (!IsSafeFileName(name)) {
-    form.Message(kInvalidFileNameMessage);
-    return false;
-  }
-  if (!form.Ask(kDeleteFileQuestion + name)) return false;
-  form.CurrentFolder = folder;
-  std::string path = JoinPath(folder, name);
-  // Kept first, so that a wrong Delete is undone by copying the file back.
-  auto remove = [&] { return Files().RemoveFile(path); };
-  if (ChangeKeepingPrevious(path, form.Now(), nullptr, remove) == KeptChange::NotKept) {
-    form.Message(kErrorWritingFileMessage);
-    return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 void Form1::FillGroupList() {
-  CurrentFolder = UserDataPath;
-  GroupFiles = ListTextFiles(UserDataPath, "");
   Combo1.Clear();
   Combo1.AddItem(kNewGroup);
-  for (const std::string& name : GroupFiles) Combo1.AddItem(name);
+  for (const std::string& name : ListTextFiles(folders_.userData, "")) Combo1.AddItem(name);
 }
 
-void Form1::FillHistoryList() {
-  CurrentFolder = TimerDataPath;
+std::vector<std::string> Form1::HistoriesOf(const std::string& groupFile) {
   // Only the names the program makes for this group: a group "U16" must not
   // list, or load, the histories of a group "U16_girls". Without a group,
   // nothing matches.
-  HistoryFiles.clear();
-  if (GroupFileName.size() >= 4) {
-    const std::string base = GroupBaseName(GroupFileName);
-    for (std::string& name : ListTextFiles(TimerDataPath, base + "_")) {
-      if (IsHistoryNameOf(name, base)) HistoryFiles.push_back(std::move(name));
+  std::vector<std::string> histories;
+  if (groupFile.size() >= 4) {
+    const std::string base = GroupBaseName(groupFile);
+    for (std::string& name : ListTextFiles(folders_.timerData, base + "_")) {
+      if (IsHistoryNameOf(name, base)) histories.push_back(std::move(name));
     }
   }
-  if (HistoryFiles.empty()) HistoryFiles.emplace_back();
+  if (histories.empty()) histories.emplace_back();
+  return histories;
+}
+
+void Form1::FillHistoryList() {
   Combo2.Clear();
-  for (const std::string& name : HistoryFiles) Combo2.AddItem(name);
-  Combo2.SetText(ResultsFile.name);  // the list shows the binding, never decides it
-  CurrentFolder = UserDataPath;
+  for (const std::string& name : HistoriesOf(doc_.group)) Combo2.AddItem(name);
+  Combo2.SetText(doc_.resultsFile.name);  // the list shows the binding, never decides it
 }
 
 void Form1::ResetForNewGroup() {
-  ClearResultValues();
-  for (AthleteRow& row : AthleteTable) row.fill("");
+  doc_.startList.athletes = AthleteTableType{};
   ClearAthleteBoxes();
   ClearTestNames();
   platform_.clock.Wait(std::chrono::milliseconds(100));
 }
 
 void Form1::ClearTestNames() {
-  for (int k = 0; k < kTestCount; ++k) {
-    TextEvent(k).SetText("");
-    TestNames[static_cast<size_t>(k)] = TextEvent(k).Text();
-  }
+  for (int k = 0; k < kTestCount; ++k) TextEvent(k).SetText("");
+  doc_.startList.testNames = {};
 }
 
 void Form1::Combo1_Click() {
   if (Combo1.ListIndex() < 0) return;  // nothing chosen
-  InstructionsShown = 0;
-  Command_Instructions.SetBackColour(Colour::ButtonFace());
-  StartListShown = 1;
-  UpdateViewButtons();
-  std::string chosen = Combo1.List(Combo1.ListIndex());
+  const std::string chosen = Combo1.List(Combo1.ListIndex());
 
   if (chosen == kNewGroup) {
     ResetForNewGroup();
     EmptyResults();
-    UnbindGroup();
-    GroupFileName.clear();
+    doc_.groupFile = FileBinding{};
+    doc_.group.clear();
     FillHistoryList();  // a new group has no histories yet
-    DrawScreenLines();
+    Show(Screen::StartList, EntryMode::Athletes);
     return;
   }
 
-  bool hadGroup = !GroupFileName.empty();
-  GroupFileName = chosen;
+  const bool hadGroup = !doc_.group.empty();
+  doc_.group = chosen;
   FillHistoryList();
   // Whatever the results table held belongs to the group before: it gives
   // way to this group's last history, or to nothing.
-  std::string last = HistoryFiles.back();
+  const std::string last = Combo2.ListCount() > 0 ? Combo2.List(Combo2.ListCount() - 1) : "";
   if (hadGroup && !last.empty()) {
-    HistoryFileName = last;
-    ClearResultValues();
-    ReadHistoryFile();
-  } else if (hadGroup || ResultsFile.Bound()) {
+    LoadHistory(last);
+  } else if (hadGroup || doc_.resultsFile.Bound()) {
     EmptyResults();
   }
-  for (AthleteRow& row : AthleteTable) row.fill("");
+  doc_.startList.athletes = AthleteTableType{};
   ClearTestNames();  // a file that cannot be read must not keep the last group's names
-  ReadGroupFile();
-  VScroll1.SetValue(VScroll1.Max());
-  DrawScreenLines();
+  LoadGroup(chosen);
+  ScrollToEnd();
+  Show(Screen::StartList, EntryMode::Athletes);
   ClearAthleteBoxes();
 }
 
 void Form1::Combo2_Click() {
   if (Combo2.ListIndex() < 0) return;  // nothing chosen
-  InstructionsShown = 0;
-  Command_Instructions.SetBackColour(Colour::ButtonFace());
   if (Combo1.Text().empty()) {
-    Combo2.SetText(ResultsFile.name);  // the pick loaded nothing
+    Combo2.SetText(doc_.resultsFile.name);  // the pick loaded nothing
     Message(kGroupNameMissingMessage);
     return;
   }
-  ShowHistory(Combo2.List(Combo2.ListIndex()));
+  // A mode lit stays: it acts on the history picked, which is on screen.
+  ShowHistory(Combo2.List(Combo2.ListIndex()), view_.mode);
 }
 
-void Form1::ShowHistory(const std::string& name) {
-  HistoryFileName = name;
-  StartListShown = 0;
-  ViewMode = 0;  // a ranking, profile or season of the table before is not this history's
-  UpdateViewButtons();
-  ClearResultValues();
-  ReadHistoryFile();
-  RedrawCurrentScreen();
+void Form1::ShowHistory(const std::string& name, EntryMode mode) {
+  LoadHistory(name);
+  Show(Screen::Results, mode);
+}
+
+bool Form1::DeleteListedFile(const std::string& folder, const FileBinding& target, bool bound) {
+  if (target.name.empty()) {
+    Message(kFileNameMissingMessage);
+    return false;
+  }
+  if (!IsSafeFileName(target.name)) {
+    Message(kInvalidFileNameMessage);
+    return false;
+  }
+  const std::string path = JoinPath(folder, target.name);
+  // What the question names, as it stands now: after OK exactly that goes, or nothing.
+  const auto asked = ReadWholeFile(path);
+  if (!Ask(kDeleteFileQuestion + target.name)) return false;
+  const FileBinding& now = bound ? doc_.resultsFile : FileBinding{doc_.group, target.bytes, 0};
+  if (now.name != target.name || now.bytes != target.bytes || ReadWholeFile(path) != asked) {
+    Message(target.name + kTargetChangedMessage);
+    return false;
+  }
+  // Kept first, so that a wrong Delete can be undone.
+  auto remove = [&] { return Files().RemoveFile(path); };
+  if (ChangeKeepingPrevious(path, Now(), nullptr, remove) == KeptChange::NotKept) {
+    Message(kErrorWritingFileMessage);
+    return false;
+  }
+  return true;
 }
 
 void Form1::Combo1_KeyUp(int keyCode, int shift) {
   if (!IsPlainDelete(keyCode, shift)) return;
-  if (!DeleteChosenFile(*this, UserDataPath, GroupFileName)) return;
+  // The group named is the one chosen, whether or not its file could be read.
+  if (!DeleteListedFile(folders_.userData, FileBinding{doc_.group, {}, 0}, false)) return;
   // The start list stays on screen, but it is no file's any more: neither
   // the next Enter nor a score may make the deleted file again unasked.
-  UnbindGroup();
-  GroupFileName.clear();
+  doc_.groupFile = FileBinding{};
+  doc_.group.clear();
   FillGroupList();
   Combo1.SetText("");
   FillHistoryList();
-  RedrawCurrentScreen();
+  Redraw();
 }
 
 void Form1::Combo2_KeyUp(int keyCode, int shift) {
   if (!IsPlainDelete(keyCode, shift)) return;
-  // The history that goes is the one on screen.
-  if (!DeleteChosenFile(*this, TimerDataPath, ResultsFile.name)) return;
+  // The history that goes is the one the table holds, as it is now.
+  const FileBinding target = doc_.resultsFile;
+  if (!DeleteListedFile(folders_.timerData, target, true)) return;
   EmptyResults();
   FillHistoryList();
-  RedrawCurrentScreen();
+  // Its table, and whatever was made from it, is gone: the modes end.
+  if (IsResultsScreen(view_.screen)) {
+    Show(Screen::Results, EntryMode::Athletes);
+  } else {
+    Redraw();
+  }
 }
 
 }  // namespace rc

@@ -1,16 +1,17 @@
-// Printed reports of the current screen: the start list, or the result table
-// (all results, a ranked test or a profile) with the columns of the current page.
+// Printed reports of the table on screen: the start list, the results, a
+// ranking or profile with the columns of the current page, or a season.
 #include <algorithm>
 #include <cmath>
 
-#include "files/HistoryNames.h"
-#include "files/FileUtils.h"
-#include "files/FileIO.h"
-#include "files/UnusedPath.h"
-#include "shell/Form1.h"
 #include "base/Numbers.h"
 #include "base/StartListRows.h"
+#include "files/FileIO.h"
+#include "files/FileUtils.h"
+#include "files/HistoryNames.h"
+#include "files/UnusedPath.h"
 #include "reports/ReportLayout.h"
+#include "shell/Form1.h"
+#include "views/FormattedRow.h"
 
 namespace rc {
 namespace {
@@ -20,26 +21,44 @@ constexpr double kPrintPoints = 10.0;
 }  // namespace
 
 void Form1::PrintC_Click() {
-  InstructionsShown = 0;
-  Command_Instructions.SetBackColour(Colour::ButtonFace());
-  if (StartListShown != 0) {
-    PrintStartList();
-    PrintBlinkCount = 20;
-  } else if (ViewMode == kSeasonView) {
-    PrintSeason();
-  } else {
-    PrintZozezovTable();
+  // Under the instructions, what they cover is printed.
+  const Screen shown = view_.screen == Screen::Instructions ? view_.underInstructions : view_.screen;
+  if (shown == Screen::StartList) {
+    SendReport(StartListReport(ReportHeadingNow(), doc_.startList.testNames, doc_.startList.athletes));
+    printBlinkCount_ = 20;
+    return;
   }
+  if (shown == Screen::Season) {
+    PrintSeason();
+    return;
+  }
+  // The ranking names its test; the profile names its athlete, as they were asked for.
+  ReportLine underHeading;
+  if (shown == Screen::Ranking) {
+    underHeading = {{0, "Rank Zozezov"}};
+  } else if (shown == Screen::Profile) {
+    const double number = doc_.working.key;
+    if (number == std::floor(number) && number >= 0 && number < kAthleteRows) {
+      underHeading = {
+          {20, AthleteLine(doc_.startList.athletes[static_cast<size_t>(number)], AthleteLineFor::Paper)}};
+    }
+  }
+  const ResultsTable& table = shown == Screen::Results ? doc_.results : doc_.working.table;
+  std::vector<FormattedRow> rows;
+  for (int row = 1; row <= std::min(table.count, kMaxResultRows); ++row) {
+    rows.push_back(FormatRow(table.keys, table.values, row, doc_.startList.athletes, doc_.startList.testNames));
+  }
+  SendReport(ResultReport(ReportHeadingNow(), underHeading, view_.splitPage, rows));
 }
 
 std::string Form1::ReportFallbackPath() {
   // Named like a results history, so reports and histories sort side by side.
-  std::string base = GroupBaseName(GroupFileName);
+  std::string base = GroupBaseName(doc_.group);
   if (base.empty()) base = kNoGroupName;
   std::string stem = HistoryNameStem(base, Now());
   if (!IsSafeFileName(stem)) stem = HistoryNameStem(kNoGroupName, Now());
   // Beside an older report of the same minute, never over it.
-  return UnusedPath(JoinPath(ProgramFolder, "Reports"), stem, ".pdf");
+  return UnusedPath(JoinPath(folders_.program, "Reports"), stem, ".pdf");
 }
 
 void Form1::SendReport(const std::vector<ReportLine>& lines, const Figure* figure) {
@@ -55,31 +74,8 @@ void Form1::SendReport(const std::vector<ReportLine>& lines, const Figure* figur
   if (!outcome.empty()) Message(outcome);
 }
 
-void Form1::PrintZozezovTable() {
-  ReportLine underHeading;
-  if (RankMode == 1) {
-    underHeading = {{0, "Rank Zozezov"}};
-  } else if (ViewMode == 1 && !Text_Athlete.Text().empty()) {
-    double number = NumericValue(Text_Athlete.Text());
-    if (number == std::floor(number) && number >= 0 && number < kAthleteRows) {
-      underHeading = {{20, AthleteLine(AthleteTable[static_cast<size_t>(number)], AthleteLineFor::Paper)}};
-    }
-  }
-  // The table on screen: the ranking or profile while one is shown.
-  const bool results = ViewMode != 1;
-  const int count = std::min(results ? ResultCount : RankCount, kMaxResultRows);
-  std::vector<FormattedRow> rows;
-  for (int row = 1; row <= count; ++row) {
-    rows.push_back(FormatRow(results ? ResultKeys : RankKeys, results ? ResultTimes : RankTimes, row, AthleteTable,
-                             TestNames));
-  }
-  SendReport(ResultReport(ReportHeadingNow(), underHeading, SplitPage, rows));
-}
-
-void Form1::PrintStartList() { SendReport(StartListReport(ReportHeadingNow(), TestNames, AthleteTable)); }
-
 ReportHeading Form1::ReportHeadingNow() {
-  return {Label_Main1.Text(), Label_Main2.Text(), GroupFileName, FormatDate(Now())};
+  return {Label_Main1.Text(), Label_Main2.Text(), doc_.group, FormatDate(Now())};
 }
 
 }  // namespace rc

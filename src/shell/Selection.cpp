@@ -1,27 +1,22 @@
-// Picking a line on the canvas and deleting it.
-#include "editing/ResultRows.h"
-#include "files/FileUtils.h"
-#include "files/FileIO.h"
-#include "shell/Form1.h"
+// Picking a line on the canvas and deleting it. A question names the line;
+// after OK exactly that line goes, or nothing.
+#include <variant>
+
 #include "base/Messages.h"
-#include "base/Numbers.h"
 #include "base/StartListRows.h"
+#include "editing/ResultRows.h"
+#include "shell/Form1.h"
+#include "views/CanvasPick.h"
+#include "views/FormattedRow.h"
 
 namespace rc {
 namespace {
 
-constexpr int kFirstBandLine = 4;   // the first table row is drawn on text line 4
-constexpr int kLastBandLine = 36;
 constexpr double kSelectionWidth = 600.0;
 
-// Only a picked row that holds a result can be deleted.
-bool SelectedRowHoldsResult(const Form1& form) {
-  return form.SelectedRow >= 1 && form.SelectedRow <= form.ResultCount && form.SelectedRow <= kMaxResultRows;
-}
-
 // The row as the question names it: "SEQ 3, ATH # 12 Kim Doe, TEST ID 1 Shuttle, 12.345".
-std::string DescribeResultRow(const Form1& form, int row) {
-  const FormattedRow shown = FormatRow(form.ResultKeys, form.ResultTimes, row, form.AthleteTable, form.TestNames);
+std::string DescribeResultRow(const ResultsTable& table, int row, const StartList& list) {
+  const FormattedRow shown = FormatRow(table.keys, table.values, row, list.athletes, list.testNames);
   const RowTextSet& t = shown.texts;
   std::string text = (t.Seq.empty() ? "" : "SEQ " + t.Seq + ", ") + "ATH # " + t.AthleteNo;
   if (!t.AthleteName.empty()) text += " " + t.AthleteName;
@@ -31,120 +26,118 @@ std::string DescribeResultRow(const Form1& form, int row) {
   return text;
 }
 
+bool SameRow(const std::optional<RowValues>& a, const std::optional<RowValues>& b) {
+  return a && b && a->keys == b->keys && a->values == b->values;
+}
+
 }  // namespace
 
 void Form1::Picture1_MouseDown(int, int, double, double y) {
-  if (ViewMode != 0 || RankMode == 1 || ScoreMode == 1 || InstructionsShown == 1) return;
-  double h = Picture1.TextHeight("hi");
-  if (y > 5) y -= 5;
-  // A click in the lower half of a line counts as the next line.
-  double v = RoundHalfEven(y / h);
-  if (!(v >= 0 && v <= kLastBandLine)) return;
-  const int canvasLine = static_cast<int>(v);
+  if (!CanPickLines(view_)) return;
+  const auto line = CanvasLineAt(y, Picture1.TextHeight("hi"));
+  if (!line) return;
 
-  if (StartListShown == 0) {
-    if (canvasLine < kFirstBandLine) return;
-    UpdateViewButtons();
-    DrawTableHeadings();
-    DrawResultTable();  // removes an earlier mark
-    SelectedRow = 0;
-    int row = FirstVisibleRow + canvasLine - kFirstBandLine;
-    // Only a row that is drawn can be picked: the lines below the last one are empty.
-    if (row < 1 || row > LastVisibleRow || row > ResultCount || row > kMaxResultRows) return;
-    SelectedRow = static_cast<int16_t>(row);
-    DrawSelection(canvasLine);
-    Text_Athlete.SetText(std::to_string(ResultKeys(1, row)));
+  if (view_.screen == Screen::Results) {
+    if (*line < kFirstResultLine) return;
+    Redraw();  // removes an earlier mark
+    picked_.resultRow = 0;
+    const auto row = ResultRowOnLine(*line, visible_, doc_.results.count);
+    if (!row) return;
+    picked_.resultRow = *row;
+    DrawSelection(*line);
+    Text_Athlete.SetText(std::to_string(doc_.results.keys(1, *row)));
     FillAthleteBoxes();
     return;
   }
 
-  UpdateViewButtons();
-  DrawScreenLines();  // removes an earlier mark
-  SelectedAthleteRow = -1;
-  // The line drawn there, scrolled or not, and its place among the athletes.
-  int entry = FirstVisibleRow - 1 + canvasLine;
-  if (entry > LastVisibleRow - 1) return;
-  int k = entry - (kStartListFixedLines - 1);
-  if (k < 1) return;
-  int count = 0;
-  for (int r = 0; r < kAthleteRows; ++r) {
-    if (!IsListedAthlete(AthleteTable[static_cast<size_t>(r)])) continue;
-    if (++count < k) continue;
-    SelectedAthleteRow = r;
-    DrawSelection(canvasLine);
-    Text_Athlete.SetText(ListedNumber(AthleteTable[static_cast<size_t>(r)]));
-    FillAthleteBoxes();
-    return;
-  }
+  Redraw();  // removes an earlier mark
+  picked_.athlete = -1;
+  const auto athlete = AthleteOnLine(*line, visible_, doc_.startList.athletes);
+  if (!athlete) return;
+  picked_.athlete = *athlete;
+  DrawSelection(*line);
+  Text_Athlete.SetText(ListedNumber(doc_.startList.athletes[static_cast<size_t>(*athlete)]));
+  FillAthleteBoxes();
 }
 
 void Form1::DrawSelection(int line) {
-  double h = Picture1.TextHeight("hi");
+  const double h = Picture1.TextHeight("hi");
   // An outline, so the marked line stays readable.
   Picture1.DrawBox(0, line * h, kSelectionWidth, h, false);
 }
 
+bool Form1::SelectionMarked() const {
+  for (const CanvasItem& item : Picture1.Items()) {
+    if (std::holds_alternative<CanvasBox>(item)) return true;
+  }
+  return false;
+}
+
 void Form1::Picture1_KeyUp(int keyCode, int shift) {
   if (keyCode != kKeyDelete || shift != 0) return;
-
   // Only a line that is drawn and marked goes: any redraw since the click
   // (another table, a ranking, scrolling) has taken the mark away.
-  if (StartListShown == 1) {
-    if (SelectedAthleteRow < 0 || !SelectionMarked()) {
-      Message(kNoLineSelectedMessage);
-      return;
-    }
-    const AthleteRow& athlete = AthleteTable[static_cast<size_t>(SelectedAthleteRow)];
-    if (!Ask(std::string(kDeleteAthleteQuestion) + athlete[0] + (athlete[1].empty() ? "" : " " + athlete[1]))) return;
-    UpdateViewButtons();
-    DeleteAthlete(SelectedAthleteRow);
-    SelectedAthleteRow = -1;
-    ClearAthleteBoxes();
-    DrawScreenLines();  // the group file is written by the next Enter
-    return;
+  if (view_.screen == Screen::StartList) {
+    DeletePickedAthlete();
+  } else if (view_.screen == Screen::Results) {
+    DeletePickedLine();
+  } else {
+    Message(kNoLineSelectedMessage);
   }
+}
 
-  if (ViewMode != 0 || !SelectionMarked() || !SelectedRowHoldsResult(*this)) {
+void Form1::DeletePickedAthlete() {
+  const int n = picked_.athlete;
+  if (n < 0 || n >= kAthleteRows || !SelectionMarked() ||
+      !IsListedAthlete(doc_.startList.athletes[static_cast<size_t>(n)])) {
     Message(kNoLineSelectedMessage);
     return;
   }
-  if (!ResultsFile.Bound()) {
+  const AthleteRow asked = doc_.startList.athletes[static_cast<size_t>(n)];
+  if (!Ask(std::string(kDeleteAthleteQuestion) + asked[0] + (asked[1].empty() ? "" : " " + asked[1]))) return;
+  AthleteRow& row = doc_.startList.athletes[static_cast<size_t>(n)];
+  if (row != asked) {
+    Message(kDeleteAthleteQuestion + asked[0] + kTargetChangedMessage);
+    return;
+  }
+  for (size_t field = 0; field <= 5; ++field) row[field].clear();
+  picked_.athlete = -1;
+  ClearAthleteBoxes();
+  Redraw();  // the group file is written by the next Enter
+}
+
+void Form1::DeletePickedLine() {
+  const int row = picked_.resultRow;
+  const auto asked = ResultRowAt(doc_.results, row);
+  if (!SelectionMarked() || !asked) {
+    Message(kNoLineSelectedMessage);
+    return;
+  }
+  if (!doc_.resultsFile.Bound()) {
     Message(kNoHistoryMessage);
     return;
   }
-  if (!Ask(kDeleteLineQuestion + DescribeResultRow(*this, SelectedRow))) return;
-  UpdateViewButtons();
-  if (!BoundFileUnchanged(ResultsFile, TimerDataPath)) {
-    DrawResultTable();
+  // The question's target, by value: the history and its bytes, and the row's content.
+  const FileBinding history = doc_.resultsFile;
+  if (!Ask(kDeleteLineQuestion + DescribeResultRow(doc_.results, row, doc_.startList))) return;
+  if (doc_.resultsFile != history || !SameRow(ResultRowAt(doc_.results, row), asked)) {
+    Message(history.name + kTargetChangedMessage);
+    Redraw();
     return;
   }
-  HistoryFilePath = JoinPath(TimerDataPath, ResultsFile.name);
-  ResultsBeforeEdit before(ResultKeys, ResultTimes, ResultCount, RankCount);
-  DeleteResultLine();
-  if (!WriteHistoryFile()) before.Restore();
-  DrawResultTable();
+  if (!BoundFileUnchanged(doc_.resultsFile, folders_.timerData)) {
+    Redraw();
+    return;
+  }
+  ResultsTable edited = doc_.results;
+  DeleteResultRow(edited, row);
+  // A line not stored stays: the table still matches its file.
+  if (StoreResults(history.name, edited)) doc_.results = edited;
+  Redraw();
   // The row that moved up into the place stays picked, and is marked as such.
-  if (SelectedRowHoldsResult(*this) && SelectedRow >= FirstVisibleRow && SelectedRow <= LastVisibleRow) {
-    DrawSelection(kFirstBandLine + SelectedRow - FirstVisibleRow);
+  if (ResultRowAt(doc_.results, row) && row >= visible_.first && row <= visible_.last) {
+    DrawSelection(kFirstResultLine + row - visible_.first);
   }
-  Combo2.SetText(ResultsFile.name);  // the list refresh may have replaced it
-}
-
-void Form1::DeleteResultLine() {
-  if (!SelectedRowHoldsResult(*this)) return;
-  for (int i = SelectedRow; i <= kMaxResultRows - 1; ++i) {
-    CopyResultRow(ResultKeys, ResultTimes, i + 1, ResultKeys, ResultTimes, i);
-  }
-  ClearResultRow(ResultKeys, ResultTimes, kMaxResultRows);
-  ResultCount = ResultCount - 1;
-  RankCount = ResultCount;
-}
-
-void Form1::DeleteAthlete(int n) {
-  if (n < 0 || n >= kAthleteRows) return;
-  AthleteRow& row = AthleteTable[static_cast<size_t>(n)];
-  if (!IsListedAthlete(row)) return;
-  for (int field = 0; field <= 5; ++field) row[static_cast<size_t>(field)].clear();
 }
 
 }  // namespace rc

@@ -23,51 +23,44 @@ std::optional<std::string> ReadFirstLine(const std::string& path) {
 }  // namespace
 
 void Form1::Form_Load() {
-  Timer1Interval = kTickMilliseconds;
-  Timer1Enabled = false;
+  tickEnabled_ = false;
+  view_ = WindowState{};
+  PaintButtons();
 
-  CurrentRowCount = 0;
-  SplitPage = 1;
-  StartListShown = 1;
-  ScoreMode = 0;
-  UpdateViewButtons();
-
-  DeviceDetected = OpenTimerDevice();
+  deviceDetected_ = OpenTimerDevice();
   PollTimer();
 
-  LastVisibleRow = 0;
-  FirstVisibleRow = 0;
   VScroll1.SetMax(0);
   VScroll1.SetMin(0);
   VScroll1.SetValue(0);
 
-  ProgramFolder = platform_.startFolder.empty() ? Files().StartFolder() : platform_.startFolder;
-  CurrentFolder = ProgramFolder;
-  UserDataPath = JoinPath(ProgramFolder, "UserData");
-  TimerDataPath = JoinPath(ProgramFolder, "TimerData");
+  folders_.program = platform_.startFolder.empty() ? Files().StartFolder() : platform_.startFolder;
+  folders_.userData = JoinPath(folders_.program, "UserData");
+  folders_.timerData = JoinPath(folders_.program, "TimerData");
   EnsureDataFolders();
   FillGroupList();
 
-  Timer1Enabled = true;
+  tickEnabled_ = true;
   platform_.clock.Wait(std::chrono::milliseconds(500));
 
   Combo3.Clear();
   for (const char* language : kLanguages) Combo3.AddItem(language);
 
-  std::string settingsPath = JoinPath(ProgramFolder, kSettingsFile);
-  if (auto language = ReadFirstLine(settingsPath)) {
-    LanguageChoice = *language;
+  const std::string settingsPath = JoinPath(folders_.program, kSettingsFile);
+  std::string language;
+  if (auto stored = ReadFirstLine(settingsPath)) {
+    language = *stored;
   } else {
     // Nothing can be reported here; a folder that cannot take the file shows
     // up again when the coach next picks a language.
-    LanguageChoice = "English";
+    language = "English";
     WriteFileReplacing(settingsPath, "English\r\n");
   }
-  Combo3.SetText(LanguageChoice);
+  Combo3.SetText(language);
 }
 
 void Form1::EnsureDataFolders() {
-  for (const std::string* path : {&UserDataPath, &TimerDataPath}) {
+  for (const std::string* path : {&folders_.userData, &folders_.timerData}) {
     if (!IsFolder(*path)) {
       Files().MakeFolders(*path);  // a failure surfaces at the first file operation
     }
@@ -76,8 +69,8 @@ void Form1::EnsureDataFolders() {
 
 void Form1::Combo3_Click() {
   if (Combo3.ListIndex() < 0) return;
-  LanguageChoice = Combo3.List(Combo3.ListIndex());
-  if (!WriteFileReplacing(JoinPath(ProgramFolder, kSettingsFile), LanguageChoice + "\r\n")) {
+  const std::string language = Combo3.List(Combo3.ListIndex());
+  if (!WriteFileReplacing(JoinPath(folders_.program, kSettingsFile), language + "\r\n")) {
     Message(kErrorWritingFileMessage);
   }
 }

@@ -1,23 +1,20 @@
-// Reading and writing a stored file from a handler: the checks, questions and
-// messages that go with it.
+// The bytes of the two stored files as the window's tables make them.
 #pragma once
 
-#include <optional>
 #include <string>
+
+#include "base/Tables.h"
+#include "files/GroupFormat.h"
+#include "shell/Document.h"
 
 namespace rc {
 
-class Form1;
+// The results table as the history file `name` holds it: rows 1..count,
+// whichever table is on screen.
+std::string HistoryBytesOf(const std::string& name, const std::string& date, const ResultsTable& table,
+                           const StartList& list);
 
-// The start shared by both readers: makes folder the current folder, checks
-// the file (asking when it is missing) and reads it whole. Nothing, after the
-// matching message, when the name is unsafe, the user cancelled or the file
-// cannot be read. An empty name takes the usual way: question, then failure.
-std::optional<std::string> ReadStoredFile(Form1& form, const std::string& folder, const std::string& name);
-
-// Writes a stored file, replacing the old one only when every byte is
-// written and the old one is kept in Previous (files/PreviousVersions.h);
-// false, after "Error Writing File", when it was not written.
-bool WriteStoredFile(Form1& form, const std::string& path, const std::string& bytes);
+// What the coach is told of the lines of a start list that could not be read.
+std::string LeftOutLinesMessage(const std::string& name, const GroupFileContents& contents);
 
 }  // namespace rc

@@ -5,7 +5,7 @@
 #include <mutex>
 
 #include "files/FileIO.h"
-#include "timerlink/MemoryImage.h"
+#include "base/MemoryImage.h"
 
 namespace rc {
 namespace {

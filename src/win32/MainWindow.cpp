@@ -73,7 +73,7 @@ MainWindow::~MainWindow() {
 
 void MainWindow::Load(int show) {
   form_.Form_Load();
-  interval_ = static_cast<UINT>(form_.Timer1Interval);
+  interval_ = static_cast<UINT>(form_.TickInterval());
   SetTimer(hwnd_, kTimer1, interval_, nullptr);
   ShowWindow(hwnd_, show);
   UpdateWindow(hwnd_);
@@ -180,12 +180,12 @@ bool MainWindow::MoveFocus(HWND from, bool backwards) {
 }
 
 void MainWindow::Tick() {
-  if (static_cast<UINT>(form_.Timer1Interval) != interval_ && form_.Timer1Interval > 0) {
-    interval_ = static_cast<UINT>(form_.Timer1Interval);
+  if (static_cast<UINT>(form_.TickInterval()) != interval_ && form_.TickInterval() > 0) {
+    interval_ = static_cast<UINT>(form_.TickInterval());
     SetTimer(hwnd_, kTimer1, interval_, nullptr);
   }
   // A tick runs to its end before the next: a box it opens waits until then.
-  if (!form_.Timer1Enabled || insideTick_) return;
+  if (!form_.TickEnabled() || insideTick_) return;
   insideTick_ = true;
   form_.Timer1_Timer();
   insideTick_ = false;

@@ -17,12 +17,13 @@ void Win32Dialogs::ShowMessage(const std::string& text) { Show(owner_, text, MB_
 
 bool Win32Dialogs::AskOkCancel(const std::string& text) { return Show(owner_, text, MB_OKCANCEL) == IDOK; }
 
-void Win32Dialogs::ShowMessageAfterTick(const std::string& text) {
+void Win32Dialogs::ShowMessageAfterTick(const std::string& text, std::function<void()> closed) {
   if (!owner_ || !PostMessageW(owner_, kShowQueuedMessage, 0, 0)) {
     ShowMessage(text);
+    if (closed) closed();
     return;
   }
-  queued_.push_back({text, nullptr});
+  queued_.push_back({text, nullptr, std::move(closed)});
 }
 
 void Win32Dialogs::AskAfterTick(const std::string& text, std::function<void(bool)> answered) {
@@ -30,7 +31,7 @@ void Win32Dialogs::AskAfterTick(const std::string& text, std::function<void(bool
     answered(AskOkCancel(text));
     return;
   }
-  queued_.push_back({text, std::move(answered)});
+  queued_.push_back({text, std::move(answered), nullptr});
 }
 
 void Win32Dialogs::ShowQueued() {
@@ -41,6 +42,7 @@ void Win32Dialogs::ShowQueued() {
     next.answered(AskOkCancel(next.text));
   } else {
     ShowMessage(next.text);
+    if (next.closed) next.closed();
   }
 }
 

@@ -21,7 +21,7 @@ class Win32Dialogs : public Dialogs {
   void SetOwner(HWND owner) { owner_ = owner; }
   void ShowMessage(const std::string& text) override;
   bool AskOkCancel(const std::string& text) override;
-  void ShowMessageAfterTick(const std::string& text) override;
+  void ShowMessageAfterTick(const std::string& text, std::function<void()> closed) override;
   void AskAfterTick(const std::string& text, std::function<void(bool)> answered) override;
   // The owner's answer to kShowQueuedMessage: the oldest waiting notice or question.
   void ShowQueued();
@@ -30,6 +30,7 @@ class Win32Dialogs : public Dialogs {
   struct Queued {
     std::string text;
     std::function<void(bool)> answered;  // a question's; empty for a notice
+    std::function<void()> closed;        // a notice's
   };
   HWND owner_ = nullptr;
   std::deque<Queued> queued_;

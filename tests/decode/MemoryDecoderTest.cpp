@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,9 @@ namespace rc::test {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
+// The receive ring as the link fills it: the index advances before each byte
+// and wraps from 4095 to 0.
+using ReceiveRing = std::array<uint8_t, kRingSize>;
 
 Bytes Marker(uint8_t byte) { return Bytes(6, byte); }
 Bytes Be32(uint32_t v) { return {uint8_t(v >> 24), uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v)}; }
@@ -50,11 +55,15 @@ Bytes Upload(std::initializer_list<Bytes> records) {
   return Join({all, Marker(255)});
 }
 
-struct Tables {
-  KeyTable keys{};
-  ValueTable times{};
-  int resultCount = -1;
+// A table whose count shows whether an upload set it.
+struct Tables : ResultsTable {
+  Tables() { count = -1; }
 };
+
+// The bytes received since the reset: ring positions 1..writeIndex.
+std::span<const uint8_t> Received(const ReceiveRing& ring, uint16_t writeIndex) {
+  return {ring.data() + 1, writeIndex};
+}
 
 // Stores the stream from position `from` on, as the link does after a reset.
 struct Ring {
@@ -63,11 +72,11 @@ struct Ring {
     writeIndex = static_cast<uint16_t>((from + stream.size() - 1) & 0xFFF);
   }
   DecodedUpload Decode(Tables& tables) const {
-    DecodedUpload upload = DecodeUpload(bytes, writeIndex);
-    ApplyUpload(upload, tables.keys, tables.times, tables.resultCount);
+    DecodedUpload upload = DecodeUpload(Received(bytes, writeIndex));
+    ApplyUpload(upload, tables);
     return upload;
   }
-  ReceiveRingBytes bytes{};
+  ReceiveRing bytes{};
   uint16_t writeIndex = 0;
 };
 
@@ -81,13 +90,13 @@ struct ReusedRing {
     writeIndex = static_cast<uint16_t>((writeIndex + 1) & 0xFFF);
     bytes[writeIndex] = byte;
   }
-  ReceiveRingBytes bytes{};
+  ReceiveRing bytes{};
   uint16_t writeIndex = 0;
 };
 
 std::vector<int32_t> Row(const Tables& t, int row, int columns = 10) {
   std::vector<int32_t> values;
-  for (int c = 0; c < columns; ++c) values.push_back(t.times(c, row));
+  for (int c = 0; c < columns; ++c) values.push_back(t.values(c, row));
   return values;
 }
 
@@ -102,14 +111,14 @@ TEST(Decoder, TwoRecordsGiveTwoRowsAndTheLastSequenceNumber) {
   Ring ring(Upload({Record(1, 12, 0, 3, 2, {9}, 77), Record(2, 13, 0, 4, 8, {0x01, 0x2C})}));
   DecodedUpload upload = ring.Decode(t);
   EXPECT_TRUE(upload.complete);
-  EXPECT_EQ(t.resultCount, 2);
+  EXPECT_EQ(t.count, 2);
   const int16_t keys1[] = {1, 12, 77, 0, 3, 2}, keys2[] = {2, 13, 0, 0, 4, 8};
   for (int c = 0; c < 6; ++c) {
     EXPECT_EQ(t.keys(c, 1), keys1[c]);
     EXPECT_EQ(t.keys(c, 2), keys2[c]);
   }
-  EXPECT_EQ(t.times(0, 1), 9);
-  EXPECT_EQ(t.times(0, 2), 300);
+  EXPECT_EQ(t.values(0, 1), 9);
+  EXPECT_EQ(t.values(0, 2), 300);
 }
 
 TEST(Decoder, StartHeaderMustBeginAtPosition95OrLower) {
@@ -118,7 +127,7 @@ TEST(Decoder, StartHeaderMustBeginAtPosition95OrLower) {
     Tables t;
     Ring ring(Join({Bytes(leading, 0x11), upload}));  // header at position leading + 1
     EXPECT_EQ(ring.Decode(t).complete, found) << leading;
-    EXPECT_EQ(t.resultCount, found ? 1 : -1);
+    EXPECT_EQ(t.count, found ? 1 : -1);
   }
 }
 
@@ -155,16 +164,16 @@ TEST(Decoder, TimedRecords) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     Tables t;
-    for (int column = 0; column < 10; ++column) t.times(column, 1) = 0;
+    for (int column = 0; column < 10; ++column) t.values(column, 1) = 0;
     Ring(Upload({c.record, Record(2, 9, 0, 0, 2, {1})})).Decode(t);
     EXPECT_EQ(Row(t, 1), c.columns);
-    EXPECT_EQ(t.times(0, 2), 1);  // what follows the record is still found
+    EXPECT_EQ(t.values(0, 2), 1);  // what follows the record is still found
   }
 }
 
 TEST(Decoder, DirectValuesWithTwoSlots) {
   Tables t;
-  for (int column = 0; column < 10; ++column) t.times(column, 1) = 99;
+  for (int column = 0; column < 10; ++column) t.values(column, 1) = 99;
   // Slot 0 a 32-bit value; slots 1 and 2 hold 16-bit values in their first two bytes.
   Ring(Upload({Record(1, 4, 2, 6, 4, Join({Be32(70000), {0x00, 0x19, 0xAA, 0xBB}, {0x01, 0x00, 0xCC, 0xDD}}))}))
       .Decode(t);
@@ -173,7 +182,7 @@ TEST(Decoder, DirectValuesWithTwoSlots) {
 
 TEST(Decoder, AmountsKeepTheOtherColumns) {
   Tables t;
-  for (int column = 0; column < 10; ++column) t.times(column, 1) = t.times(column, 2) = 50 + column;
+  for (int column = 0; column < 10; ++column) t.values(column, 1) = t.values(column, 2) = 50 + column;
   Ring(Upload({Record(1, 4, 0, 1, 2, {200}), Record(2, 4, 0, 1, 8, {0xFF, 0xFE})})).Decode(t);
   EXPECT_EQ(Row(t, 1), (std::vector<int32_t>{200, 51, 52, 53, 54, 55, 56, 57, 58, 59}));
   EXPECT_EQ(Row(t, 2), (std::vector<int32_t>{65534, 51, 52, 53, 54, 55, 56, 57, 58, 59}));
@@ -181,22 +190,22 @@ TEST(Decoder, AmountsKeepTheOtherColumns) {
 
 TEST(Decoder, OtherKindsStoreTheirKeysOnly) {
   Tables t;
-  t.times(0, 1) = 0;
-  t.times(1, 1) = 700;
+  t.values(0, 1) = 0;
+  t.values(1, 1) = 700;
   Ring(Upload({Record(1, 4, 5, 1, 6), Record(2, 4, 0, 1, 2, {3})})).Decode(t);
   EXPECT_EQ(t.keys(5, 1), 6);
-  EXPECT_EQ(t.times(0, 1), 700);  // no values written, but the finish is put first as for a timed run
-  EXPECT_EQ(t.times(1, 1), 0);
-  EXPECT_EQ(t.times(0, 2), 3);
+  EXPECT_EQ(t.values(0, 1), 700);  // no values written, but the finish is put first as for a timed run
+  EXPECT_EQ(t.values(1, 1), 0);
+  EXPECT_EQ(t.values(0, 2), 3);
 }
 
 TEST(Decoder, SequenceNumbersNameTheRows) {
   Tables t;
   Ring(Upload({Record(5, 50, 0, 0, 2, {5}), Record(3, 30, 0, 0, 2, {3}), Record(4, 40, 0, 0, 2, {4})})).Decode(t);
-  EXPECT_EQ(t.resultCount, 4);
+  EXPECT_EQ(t.count, 4);
   for (int row : {3, 4, 5}) {
     EXPECT_EQ(t.keys(1, row), row * 10);
-    EXPECT_EQ(t.times(0, row), row);
+    EXPECT_EQ(t.values(0, row), row);
   }
 }
 
@@ -204,12 +213,12 @@ TEST(Decoder, SequenceAbove199EndsTheDecoding) {
   Tables t;
   t.keys(1, 3) = 0;
   Ring(Upload({Record(1, 10, 0, 0, 2, {1}), Record(200, 20, 0, 0, 2, {2}), Record(3, 30, 0, 0, 2, {3})})).Decode(t);
-  EXPECT_EQ(t.resultCount, 1);
+  EXPECT_EQ(t.count, 1);
   EXPECT_EQ(t.keys(1, 3), 0);
 
   Tables first;
   Ring(Upload({Record(255, 20, 0, 0, 2, {2}), Record(3, 30, 0, 0, 2, {3})})).Decode(first);
-  EXPECT_EQ(first.resultCount, -1);
+  EXPECT_EQ(first.count, -1);
   EXPECT_EQ(first.keys(1, 3), 0);
 }
 
@@ -219,7 +228,7 @@ TEST(Decoder, SequenceZeroIsSkippedAndDecodingGoesOn) {
       Ring(Upload({Record(0, 10, 0, 0, 2, {1}), Record(2, 20, 0, 0, 2, {2}), Record(0, 30, 0, 0, 2, {3})})).Decode(t);
   ASSERT_EQ(upload.records.size(), 1u);
   EXPECT_EQ(upload.records[0].row, 2);
-  EXPECT_EQ(t.resultCount, 2);
+  EXPECT_EQ(t.count, 2);
 }
 
 TEST(Decoder, BytesBeforeTheNextSeparatorAreSkipped) {
@@ -227,8 +236,8 @@ TEST(Decoder, BytesBeforeTheNextSeparatorAreSkipped) {
   Bytes stream = Upload({Join({Record(1, 10, 0, 0, 2, {1}), Bytes{0xFE, 0xFE, 0x00, 0x07, 0xFD}}),
                          Record(2, 20, 1, 0, 1, Stamps({0, 32768}))});
   Ring(stream).Decode(t);
-  EXPECT_EQ(t.resultCount, 2);
-  EXPECT_EQ(t.times(0, 2), 1000);
+  EXPECT_EQ(t.count, 2);
+  EXPECT_EQ(t.values(0, 2), 1000);
 }
 
 TEST(Decoder, PayloadEndingIn254IsNotTakenForASeparator) {
@@ -245,10 +254,10 @@ TEST(Decoder, PayloadEndingIn254IsNotTakenForASeparator) {
     SCOPED_TRACE(c.what);
     Tables t;
     Ring(Upload({c.record, Record(2, 2, 0, 0, 2, {7}), Record(3, 3, 0, 0, 2, {8})})).Decode(t);
-    EXPECT_EQ(t.times(0, 1), c.value);
-    EXPECT_EQ(t.times(0, 2), 7);
-    EXPECT_EQ(t.times(0, 3), 8);
-    EXPECT_EQ(t.resultCount, 3);
+    EXPECT_EQ(t.values(0, 1), c.value);
+    EXPECT_EQ(t.values(0, 2), 7);
+    EXPECT_EQ(t.values(0, 3), 8);
+    EXPECT_EQ(t.count, 3);
   }
 }
 
@@ -265,7 +274,7 @@ TEST(Decoder, RecordReachingPastTheRingEndIsDropped) {
   Ring ring(stream);
   ASSERT_EQ(ring.bytes[separatorAt], 254);
   ring.Decode(t);
-  EXPECT_EQ(t.resultCount, 1);
+  EXPECT_EQ(t.count, 1);
   EXPECT_EQ(t.keys(0, 2), -1);
 
   // A separator at 4090 is still found; its record would start at 4096.
@@ -275,7 +284,7 @@ TEST(Decoder, RecordReachingPastTheRingEndIsDropped) {
   ASSERT_EQ(late.bytes[4090], 254);
   Tables u;
   EXPECT_TRUE(late.Decode(u).complete);
-  EXPECT_EQ(u.resultCount, 1);
+  EXPECT_EQ(u.count, 1);
 }
 
 TEST(Decoder, BytesOfAnEarlierUploadAreNeverRead) {
@@ -304,19 +313,19 @@ TEST(Decoder, BytesOfAnEarlierUploadAreNeverRead) {
     SCOPED_TRACE(c.what);
     ReusedRing ring(c.previous);
     for (size_t arrived = 0; arrived < next.size(); ++arrived) {
-      EXPECT_FALSE(DecodeUpload(ring.bytes, ring.writeIndex).complete) << arrived << " bytes arrived";
+      EXPECT_FALSE(DecodeUpload(Received(ring.bytes, ring.writeIndex)).complete) << arrived << " bytes arrived";
       ring.Receive(next[arrived]);
     }
-    DecodedUpload upload = DecodeUpload(ring.bytes, ring.writeIndex);
+    DecodedUpload upload = DecodeUpload(Received(ring.bytes, ring.writeIndex));
     ASSERT_TRUE(upload.complete);
     Tables t;
-    ApplyUpload(upload, t.keys, t.times, t.resultCount);
+    ApplyUpload(upload, t);
     ASSERT_EQ(upload.records.size(), std::size(expected));
     for (auto [row, value] : expected) {
       EXPECT_EQ(t.keys(1, row), row * 10);
-      EXPECT_EQ(t.times(0, row), value) << row;
+      EXPECT_EQ(t.values(0, row), value) << row;
     }
-    EXPECT_EQ(t.resultCount, 3);
+    EXPECT_EQ(t.count, 3);
   }
 }
 
@@ -329,14 +338,14 @@ TEST(Decoder, RecordWhoseBytesHaveNotAllArrivedIsNotDecoded) {
   Bytes head = Join({Marker(253), record});
   head.resize(head.size() - 1);  // the last stamp byte is still to come
   for (uint8_t byte : head) ring.Receive(byte);
-  DecodedUpload upload = DecodeUpload(ring.bytes, ring.writeIndex);
+  DecodedUpload upload = DecodeUpload(Received(ring.bytes, ring.writeIndex));
   EXPECT_TRUE(upload.complete);
   EXPECT_TRUE(upload.records.empty());
   EXPECT_FALSE(upload.resultCount);
 
   // The same bytes once all have arrived: the record is read from them.
   ring.Receive(0x00);
-  upload = DecodeUpload(ring.bytes, ring.writeIndex);
+  upload = DecodeUpload(Received(ring.bytes, ring.writeIndex));
   ASSERT_EQ(upload.records.size(), 1u);
   EXPECT_EQ(upload.records[0].values[0], TicksToMilliseconds(0xFFFFFF00) - TicksToMilliseconds(0x00FFFFFF));
 }
@@ -364,7 +373,7 @@ TEST(PlaceFinishFirst, LargestValueFirstThenTheOthersInOrder) {
 TEST(Decoder, RowsTheUploadDoesNotMentionKeepTheirValues) {
   Tables t;
   t.keys(5, 9) = 1;  // a timed row left from a results history, finish already first
-  for (int column = 0; column < 9; ++column) t.times(column, 9) = 9000 - column * 1000;
+  for (int column = 0; column < 9; ++column) t.values(column, 9) = 9000 - column * 1000;
   Ring(Upload({Record(1, 10, 1, 0, 1, Stamps({0, 32768}))})).Decode(t);
   EXPECT_EQ(Row(t, 9, 9), (std::vector<int32_t>{9000, 8000, 7000, 6000, 5000, 4000, 3000, 2000, 1000}));
 }

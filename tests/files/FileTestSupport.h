@@ -9,7 +9,7 @@
 
 #include "files/FileIO.h"
 #include "support/FullDisk.h"
-#include "support/TestForm.h"
+#include "support/TempFolder.h"
 
 namespace rc::test {
 

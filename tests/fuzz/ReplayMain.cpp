@@ -6,7 +6,10 @@
 #include <iterator>
 #include <vector>
 
-#include "fuzz/FuzzForm.h"
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
 int main(int argc, char** argv) {
   int replayed = 0;

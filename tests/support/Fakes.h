@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,17 +15,62 @@ namespace rc::test {
 
 class FakeDialogs : public Dialogs {
  public:
-  void ShowMessage(const std::string& text) override { messages.push_back(text); }
+  void ShowMessage(const std::string& text) override {
+    messages.push_back(text);
+    RunWhileOpen();
+  }
   bool AskOkCancel(const std::string& text) override {
     questions.push_back(text);
+    RunWhileOpen();
     if (answers.empty()) return false;
     bool answer = answers.front();
     answers.pop_front();
     return answer;
   }
+  // As a window does: a box from inside the tick waits until the tick has
+  // returned (OpenWaiting), unless showAfterTickAtOnce.
+  void ShowMessageAfterTick(const std::string& text, std::function<void()> closed) override {
+    waiting.push_back({text, nullptr, std::move(closed)});
+    if (showAfterTickAtOnce) OpenWaiting();
+  }
+  void AskAfterTick(const std::string& text, std::function<void(bool)> answered) override {
+    waiting.push_back({text, std::move(answered), nullptr});
+    if (showAfterTickAtOnce) OpenWaiting();
+  }
+  // Opens the boxes that wait for the tick to return, oldest first.
+  void OpenWaiting() {
+    while (!waiting.empty()) {
+      Waiting next = std::move(waiting.front());
+      waiting.pop_front();
+      if (next.answered) {
+        next.answered(AskOkCancel(next.text));
+      } else {
+        ShowMessage(next.text);
+        if (next.closed) next.closed();
+      }
+    }
+  }
   std::vector<std::string> messages;   // notices, in order
   std::vector<std::string> questions;  // OK/Cancel questions, in order
   std::deque<bool> answers;            // answers to the next questions; Cancel when empty
+  // Runs once, while the next box is open (before it is answered): what the
+  // window's timer or the coach's other programs do meanwhile.
+  std::function<void()> whileNextBoxIsOpen;
+  bool showAfterTickAtOnce = true;
+  struct Waiting {
+    std::string text;
+    std::function<void(bool)> answered;
+    std::function<void()> closed;
+  };
+  std::deque<Waiting> waiting;
+
+ private:
+  void RunWhileOpen() {
+    if (!whileNextBoxIsOpen) return;
+    auto action = std::move(whileNextBoxIsOpen);
+    whileNextBoxIsOpen = nullptr;
+    action();
+  }
 };
 
 class FakeClock : public Clock {

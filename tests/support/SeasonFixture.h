@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "support/TestForm.h"
+#include "support/TempFolder.h"
 
 namespace rc::test {
 
@@ -78,16 +78,14 @@ inline void WriteSeasonFixture(const std::filesystem::path& programFolder) {
 }
 
 // The group chosen from the list, season entry switched on, and the season
-// of athlete in test asked for with Enter.
-inline void ShowSeasonOf(Form1& form, const std::string& athlete, const std::string& test) {
-  const auto& groups = form.Combo1.Items();
-  form.Combo1.SetListIndexFromView(
-      static_cast<int>(std::find(groups.begin(), groups.end(), std::string(kSeasonGroup) + ".txt") - groups.begin()));
-  form.Combo1_Click();
-  form.Command_Season_Click();
-  form.Text_Athlete.SetTextFromView(athlete);
-  form.Text_Name.SetTextFromView(test);
-  form.Command_Enter_Click();
+// of athlete in test asked for with Enter (a Coach, support/Coach.h).
+template <typename Coach>
+void ShowSeasonOf(Coach& c, const std::string& athlete, const std::string& test) {
+  c.PickGroup(std::string(kSeasonGroup) + ".txt");
+  c.Press(c.form.Command_Season);
+  c.Type(c.form.Text_Athlete, athlete);
+  c.Type(c.form.Text_Name, test);
+  c.Press(c.form.Command_Enter);
 }
 
 // Athlete 7 in test 1, oldest first: the histories, the values shown, the

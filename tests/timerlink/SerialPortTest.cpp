@@ -12,9 +12,9 @@
 #include <filesystem>
 #include <thread>
 
-#include "support/TestForm.h"
+#include "support/TempFolder.h"
 #include "timerlink/TimerLink.h"
-#include "timerlink/MemoryImage.h"
+#include "base/MemoryImage.h"
 #include "timerlink/SimulatedTimer.h"
 #include "timerlink/devices/SerialPlatform.h"
 

@@ -3,9 +3,9 @@
 
 #include <filesystem>
 
-#include "support/TestForm.h"
+#include "support/TempFolder.h"
 #include "timerlink/TimerLink.h"
-#include "timerlink/MemoryImage.h"
+#include "base/MemoryImage.h"
 #include "timerlink/SimulatedTimer.h"
 
 namespace rc::test {

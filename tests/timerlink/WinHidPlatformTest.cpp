@@ -11,8 +11,9 @@
 #include <atomic>
 #include <filesystem>
 
-#include "support/TestForm.h"
+#include "support/TempFolder.h"
 #include "timerlink/Reports.h"
+#include "timerlink/TimerLink.h"
 #include "timerlink/devices/WinHidPlatform.h"
 
 namespace rc::test {
@@ -52,9 +53,9 @@ TEST(WinHid, WithoutATimerTheLinkSaysNotFound) {
       GTEST_SKIP() << "a timer is attached: " << device.path;
     }
   }
-  TestForm t(&platform);
-  EXPECT_FALSE(t->OpenTimerDevice());
-  EXPECT_EQ(t->MessUSB.Text(), "USB Not Found ");
+  TimerLink link(platform, false);
+  EXPECT_FALSE(link.Open());
+  EXPECT_STREQ(LinkStateCaption(link.State()), "USB Not Found ");
 }
 
 // The system's devices, but one path posing as the timer, opened for real.
@@ -93,9 +94,9 @@ TEST(WinHid, ARefusedOpenIsAccessDeniedAndOtherFailuresAreNotFound) {
     EXPECT_EQ(error, c.error);
 
     PosingPlatform platform(c.path);
-    TestForm t(&platform);
-    EXPECT_FALSE(t->OpenTimerDevice());
-    EXPECT_EQ(t->MessUSB.Text(), c.caption);
+    TimerLink link(platform, false);
+    EXPECT_FALSE(link.Open());
+    EXPECT_STREQ(LinkStateCaption(link.State()), c.caption);
   }
 }
 

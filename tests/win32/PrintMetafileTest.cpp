@@ -14,7 +14,7 @@
 #include "reports/ReportLayout.h"
 #include "support/SeasonFixture.h"
 #include "support/Fakes.h"
-#include "support/TestForm.h"
+#include "support/TempFolder.h"
 #include "win32/GdiPrinter.h"
 #include "win32/WideText.h"
 

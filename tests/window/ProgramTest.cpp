@@ -6,7 +6,7 @@
 #include <QTest>
 #include <filesystem>
 
-#include "support/TestForm.h"
+#include "support/TempFolder.h"
 
 namespace rc::test {
 namespace {

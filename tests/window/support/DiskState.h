@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "support/TestForm.h"
+#include "support/TempFolder.h"
 
 namespace rc::test {
 

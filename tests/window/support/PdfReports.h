@@ -15,7 +15,7 @@
 #include "qt/QtPrinter.h"
 #include "shell/Form1.h"
 #include "support/Fakes.h"
-#include "support/TestForm.h"
+#include "support/TempFolder.h"
 
 namespace rc::test {
 

@@ -40,7 +40,7 @@
 #include "qt/QtPrinter.h"
 #include "support/Fakes.h"
 #include "window/support/MessageBoxes.h"
-#include "support/TestForm.h"
+#include "support/TempFolder.h"
 
 namespace rc::test {
 

@@ -1,4 +1,4 @@
-#include "support/TestForm.h"
+#include "support/TempFolder.h"
 
 #include <fstream>
 #include <iterator>
@@ -29,29 +29,6 @@ std::string ReadBytes(const std::filesystem::path& path) {
 void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << bytes;
-}
-
-bool StoreResultsAs(Form1& form, const std::string& name) {
-  form.HistoryFilePath = (std::filesystem::path(form.TimerDataPath) / name).string();
-  return form.WriteHistoryFile();
-}
-
-bool StoreGroupAs(Form1& form, const std::string& groupFileName) {
-  form.GroupFileName = groupFileName;
-  return form.WriteGroupFile();
-}
-
-TestForm::TestForm(HidPlatform* hid) {
-  FormPlatform platform{dialogs, clock, metrics, printer, hid ? *hid : noDevices, folder.Path().string(),
-                        [this] { ended = true; }, false};
-  form_ = std::make_unique<Form1>(std::move(platform));
-}
-
-TestForm::~TestForm() = default;
-
-Form1& TestForm::Load() {
-  form_->Form_Load();
-  return *form_;
 }
 
 }  // namespace rc::test

@@ -10,7 +10,7 @@
 #include "base/Messages.h"
 #include "support/Canvas.h"
 #include "support/TestForm.h"
-#include "timerlink/MemoryImage.h"
+#include "base/MemoryImage.h"
 
 namespace rc::test {
 namespace {

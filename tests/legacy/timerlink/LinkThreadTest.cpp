@@ -6,7 +6,7 @@
 #include "support/TestForm.h"
 #include "timerlink/Eventually.h"
 #include "timerlink/FakeHid.h"
-#include "timerlink/MemoryImage.h"
+#include "base/MemoryImage.h"
 #include "timerlink/SimulatedTimer.h"
 #include "timerlink/TimerLink.h"
 

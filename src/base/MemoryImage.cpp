@@ -1,4 +1,4 @@
-#include "timerlink/MemoryImage.h"
+#include "base/MemoryImage.h"
 
 namespace rc {
 

@@ -27,7 +27,7 @@
 #include "shell/Form1.h"
 #include "support/Canvas.h"
 #include "support/TestForm.h"
-#include "timerlink/MemoryImage.h"
+#include "base/MemoryImage.h"
 #include "views/SeasonTable.h"
 
 namespace rc::test {

@@ -7,7 +7,7 @@
 
 #include "shell/Form1.h"
 #include "support/TestForm.h"
-#include "timerlink/MemoryImage.h"
+#include "base/MemoryImage.h"
 #include "window/support/DiskState.h"
 
 namespace rc::test {

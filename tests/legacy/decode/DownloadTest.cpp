@@ -6,7 +6,7 @@
 
 #include "shell/Form1.h"
 #include "support/TestForm.h"
-#include "timerlink/MemoryImage.h"
+#include "base/MemoryImage.h"
 
 namespace rc::test {
 namespace {
