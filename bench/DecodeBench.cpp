@@ -3,6 +3,8 @@
 // it on the tick that completes the upload.
 #include <benchmark/benchmark.h>
 
+#include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -14,8 +16,10 @@ namespace rc {
 namespace {
 
 struct FullRing {
-  ReceiveRingBytes ring{};
+  std::array<uint8_t, kRingSize> ring{};
   uint16_t writeIndex = 0;
+  // What the download driver decodes: ring positions 1..writeIndex.
+  std::span<const uint8_t> Received() const { return {ring.data() + 1, writeIndex}; }
 
   // Stored report by report, as the link stores what it receives.
   FullRing() {
@@ -31,11 +35,11 @@ void BM_DecodeFullUpload(benchmark::State& state) {
   const FullRing full;
   size_t records = 0;
   for (auto _ : state) {
-    DecodedUpload upload = DecodeUpload(full.ring, full.writeIndex);
+    DecodedUpload upload = DecodeUpload(full.Received());
     records = upload.records.size();
     benchmark::DoNotOptimize(upload);
   }
-  if (!DecodeUpload(full.ring, full.writeIndex).complete) state.SkipWithError("the full upload did not decode");
+  if (!DecodeUpload(full.Received()).complete) state.SkipWithError("the full upload did not decode");
   state.counters["bytes"] = full.writeIndex;
   state.counters["records"] = static_cast<double>(records);
 }

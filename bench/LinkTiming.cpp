@@ -34,7 +34,7 @@ class RunningProgram {
     next_ = Clock::now();
   }
   ~RunningProgram() {
-    form_->Exit_Click();
+    form_->EventsOf(form_->Exit).click();
     form_.reset();
     std::error_code error;
     fs::remove_all(folder_, error);
@@ -65,7 +65,7 @@ class RunningProgram {
 void IdleTimer(benchmark::State& state) {
   for (auto _ : state) {
     RunningProgram program(FullMemoryImage());
-    for (int i = 0; i < 4 && !program.form().DeviceDetected; ++i) program.Tick();
+    for (int i = 0; i < 4 && !program.form().Status().timerFound; ++i) program.Tick();
     Seconds longest{0};
     const int ticks = 40;  // ten seconds of an idle timer: twenty time-outs and reopenings
     for (int i = 0; i < ticks; ++i) longest = std::max(longest, program.Tick());
@@ -78,11 +78,11 @@ void IdleTimer(benchmark::State& state) {
 void FullUpload(benchmark::State& state) {
   for (auto _ : state) {
     RunningProgram program(FullMemoryImage());
-    for (int i = 0; i < 4 && !program.form().DeviceDetected; ++i) program.Tick();
+    for (int i = 0; i < 4 && !program.form().Status().timerFound; ++i) program.Tick();
     auto start = Clock::now();
-    program.form().GetMemory_Click();
+    program.form().EventsOf(program.form().GetMemory).click();
     Seconds longest{0};
-    while (program.form().DownloadPending != 0 && Clock::now() - start < std::chrono::seconds(30)) {
+    while (program.form().Status().uploadRequested && Clock::now() - start < std::chrono::seconds(30)) {
       longest = std::max(longest, program.Tick());
     }
     Seconds upload = Clock::now() - start;
@@ -92,7 +92,7 @@ void FullUpload(benchmark::State& state) {
     state.counters["wire_s"] = wire;
     state.counters["behind_wire_s"] = upload.count() - wire;
     state.counters["longest_tick_ms"] = longest.count() * 1000;
-    state.counters["rows"] = program.form().ResultCount;
+    state.counters["rows"] = program.form().Status().resultRows;
   }
 }
 

@@ -10,6 +10,7 @@
 #include "files/FileIO.h"
 #include "files/HistoryFormat.h"
 #include "shell/Form1.h"
+#include "views/SeasonTable.h"
 #include "support/Fakes.h"
 
 namespace {
@@ -51,8 +52,8 @@ struct Bench {
         rc::FormPlatform{dialogs, clock, metrics, printer, hid, folder.string(), {}, false});
     form->Form_Load();
     form->Combo1.SetListIndexFromView(1);
-    form->Combo1_Click();
-    form->Command_Season_Click();
+    form->EventsOf(form->Combo1).click();
+    form->EventsOf(form->Command_Season).click();
     form->Text_Athlete.SetTextFromView("7");
     form->Text_Name.SetTextFromView("1");
   }
@@ -66,11 +67,13 @@ struct Bench {
 void BM_SeasonOf200Histories(benchmark::State& state) {
   Bench bench;
   for (auto _ : state) {
-    bench.form->Command_Enter_Click();
-    benchmark::DoNotOptimize(bench.form->SeasonTable.rows.data());
+    bench.form->EventsOf(bench.form->Command_Enter).click();
+    benchmark::DoNotOptimize(bench.form->Picture1.Items().data());
   }
-  state.counters["rows"] = static_cast<double>(bench.form->SeasonTable.rows.size());
-  if (bench.form->SeasonTable.rows.size() != 200) state.SkipWithError("the season did not find its 200 rows");
+  // The season's rows scroll a page at a time: the scroll range tells how many there are.
+  const int rows = bench.form->VScroll1.Max() + rc::kSeasonPageRows;
+  state.counters["rows"] = rows;
+  if (rows != 200) state.SkipWithError("the season did not find its 200 rows");
 }
 
 BENCHMARK(BM_SeasonOf200Histories)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);

@@ -106,6 +106,14 @@ void Form1::VScroll1_Change() {
   Event([this] { Redraw(); });
 }
 
-void Form1::VScroll1_GotFocus() { Redraw(); }
+// The scroll bar given the focus puts the table back on the canvas, as it
+// always has: over the instructions, what they cover comes back.
+void Form1::VScroll1_GotFocus() {
+  if (view_.screen == Screen::Instructions) {
+    Show(view_.underInstructions, EntryMode::Athletes);
+  } else {
+    Redraw();
+  }
+}
 
 }  // namespace rc

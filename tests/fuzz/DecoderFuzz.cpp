@@ -1,20 +1,21 @@
-// Any ring contents and write index: the download never reads outside the
-// ring, never fills a row outside 1..199 and leaves the counts sane.
+// Any bytes as the bytes received after a memory request: the decoder never
+// reads outside them, never fills a row outside 1..199 and leaves the count sane.
+#include <cstdint>
 #include <cstdlib>
-#include <cstring>
+#include <span>
 
-#include "fuzz/FuzzForm.h"
+#include "decode/MemoryDecoder.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  if (size < 2) return 0;
-  rc::Form1& form = rc::fuzz::Form().form();
-  form.ReceiveRing.fill(0);
-  form.RingWriteIndex = static_cast<uint16_t>((data[0] << 8 | data[1]) & 0x0FFF);
-  size_t bytes = std::min<size_t>(size - 2, form.ReceiveRing.size());
-  std::memcpy(form.ReceiveRing.data(), data + 2, bytes);
-  form.DownloadPending = 0;  // unrequested: decoded and shown, never stored
-  form.ProcessDownload();
-  if (form.ResultCount < 0 || form.ResultCount > rc::kMaxResultRows) std::abort();
-  if (form.RingWriteIndex > 4095) std::abort();
+  const rc::DecodedUpload upload = rc::DecodeUpload(std::span<const uint8_t>(data, size));
+  for (const rc::DecodedRecord& record : upload.records) {
+    if (record.row < 1 || record.row > rc::kMaxResultRows) std::abort();
+  }
+  rc::ResultsTable table;
+  rc::ApplyUpload(upload, table);
+  if (table.count < 0 || table.count > rc::kMaxResultRows) std::abort();
+  if (!upload.complete && !upload.records.empty()) std::abort();
   return 0;
 }

@@ -5,6 +5,7 @@
 
 #include "files/GroupFormat.h"
 #include "files/HistoryFormat.h"
+#include "shell/StoredFiles.h"
 #include "support/Canvas.h"
 #include "support/SeasonFixture.h"
 
@@ -39,9 +40,9 @@ std::string HistoryFileBytes(const std::string& name, const std::vector<StoredRo
   return StoredHistory(name, fixture);
 }
 
-Coach::Coach(Start start)
-    : form_(std::make_unique<Form1>(FormPlatform{dialogs, clock, metrics, printer, timer, folder.Path().string(),
-                                                 [this] { ended_ = true; }, false})),
+Coach::Coach(Start start, Printer* otherPrinter)
+    : form_(std::make_unique<Form1>(FormPlatform{dialogs, clock, metrics, otherPrinter ? *otherPrinter : printer, timer,
+                                                 folder.Path().string(), [this] { ended_ = true; }, false})),
       form(*form_) {
   if (start == Start::Now) StartProgram();
 }
@@ -74,6 +75,14 @@ void Coach::PutGroup(const std::string& name, const std::vector<Athlete>& athlet
 
 void Coach::PutHistory(const std::string& name, const std::vector<StoredRow>& rows) {
   Write(TimerData(name), HistoryFileBytes(name, rows));
+}
+
+void Coach::PutHistoryTable(const std::string& name, const ResultsTable& table) {
+  Write(TimerData(name), HistoryBytesOf(name, kFixtureDate, table, StartList{}));
+}
+
+void Coach::PutStartList(const std::string& name, const StartList& list) {
+  Write(UserData(name), BuildGroupFileBytes(name, kFixtureDate, list.testNames, list.athletes));
 }
 
 std::vector<std::string> Coach::FilesIn(const std::filesystem::path& where) const {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/Document.h"
 #include "shell/Form1.h"
 #include "support/Fakes.h"
 #include "support/FakeTimer.h"
@@ -40,7 +41,8 @@ std::string HistoryFileBytes(const std::string& name, const std::vector<StoredRo
 class Coach {
  public:
   enum class Start { Now, Later };
-  explicit Coach(Start start = Start::Now);
+  // printer: another printer in place of the FakePrinter (the window's own, writing PDFs).
+  explicit Coach(Start start = Start::Now, Printer* printer = nullptr);
   ~Coach();
   Coach(const Coach&) = delete;
   Coach& operator=(const Coach&) = delete;
@@ -60,6 +62,9 @@ class Coach {
   void PutGroup(const std::string& name, const std::vector<Athlete>& athletes,
                 const std::vector<std::string>& testNames = {});
   void PutHistory(const std::string& name, const std::vector<StoredRow>& rows);
+  // Files written by the program's own writers from tables made in the test.
+  void PutHistoryTable(const std::string& name, const ResultsTable& table);
+  void PutStartList(const std::string& name, const StartList& list);
   // Names of the files in a folder (not in its subfolders), sorted.
   std::vector<std::string> FilesIn(const std::filesystem::path& folder) const;
 

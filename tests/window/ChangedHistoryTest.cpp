@@ -87,7 +87,7 @@ class ChangedHistoryTest : public QObject {
     // The good history is on screen, and the lists are filled.
     w.Choose("Combo1", QStringLiteral("Sprinters.txt"));
     w.Choose("Combo2", QString::fromLatin1(kGood));
-    QCOMPARE(form.ResultCount, 2);
+    QCOMPARE(w.ShownRows(), 2);
     if (viaGroup) w.Choose("Combo1", QStringLiteral("Relay.txt"));  // no histories of its own
 
     const std::string whole = ChangedHistory();
@@ -106,7 +106,7 @@ class ChangedHistoryTest : public QObject {
     w.messages.answers = {answer};
     if (viaGroup) {
       w.Choose("Combo1", QStringLiteral("Sprinters.txt"));
-      QCOMPARE(form.HistoryFiles.back(), std::string(kChanged));  // the one a group pick loads
+      QCOMPARE(form.Combo2.Items().back(), std::string(kChanged));  // the one a group pick loads
       w.Click("Command_TestZozezov");
     } else {
       w.Choose("Combo2", QString::fromLatin1(kChanged));
@@ -114,8 +114,7 @@ class ChangedHistoryTest : public QObject {
     QCOMPARE(Texts(w.messages), told);
     QCOMPARE(DiskState(w.Folder()), disk);
     // The table is what could be read, and the screen shows it; no file is named.
-    QCOMPARE(form.ResultCount, rowsRead);
-    QCOMPARE(form.RankCount, rowsRead);
+    QCOMPARE(w.ShownRows(), rowsRead);
     QCOMPARE(w.As<QComboBox>("Combo2")->currentText(), QString());
     // The heading lines, then the rows from line 4 on.
     QCOMPARE(CanvasLines(form.Picture1, w.metrics).size(), size_t(rowsRead > 0 ? 4 + rowsRead : 3));
@@ -133,11 +132,11 @@ class ChangedHistoryTest : public QObject {
     w.Key("Picture1", Qt::Key_Delete);
     QCOMPARE(Texts(w.messages).last(), rowsRead > 0 ? QStringLiteral("No Zozezov History") : QStringLiteral("No Line Selected"));
     QCOMPARE(DiskState(w.Folder()), disk);
-    QCOMPARE(form.ResultCount, rowsRead);
+    QCOMPARE(w.ShownRows(), rowsRead);
 
     // The good history still loads whole.
     w.Choose("Combo2", QString::fromLatin1(kGood));
-    QCOMPARE(form.ResultCount, 2);
+    QCOMPARE(w.ShownRows(), 2);
     QCOMPARE(shown(4, 16), std::optional<std::string>("Lee Ray"));
     QCOMPARE(shown(4, 80), std::optional<std::string>("6.123"));
     QCOMPARE(shown(5, 80), std::optional<std::string>("17"));
@@ -148,7 +147,7 @@ class ChangedHistoryTest : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(Texts(w.messages).last(), QString::fromLatin1(kNext) + " Is Updated", 10000);
     QCOMPARE(ReadBytes(timerData / kNext), HistoryFileOf(kNext, "01-17-2024", next));
     QCOMPARE(w.As<QComboBox>("Combo2")->currentText(), QString::fromLatin1(kNext));
-    QCOMPARE(form.ResultCount, 2);
+    QCOMPARE(w.ShownRows(), 2);
   }
 };
 

@@ -229,7 +229,7 @@ class CoachDayTest : public QObject {
       QCOMPARE(ReadBytes(day.Path() / "TimerData" / "Raw" / (kHistory + ".bin")), image);
       QCOMPARE(Items(w, "Combo2"), QStringList{QString::fromStdString(kHistory + ".txt")});
       QCOMPARE(w.As<QComboBox>("Combo2")->currentText(), QString::fromStdString(kHistory + ".txt"));
-      QCOMPARE(form.ResultCount, 26);
+      QCOMPARE(w.ShownRows(), 26);
       QVERIFY(Lit(form.Command_TestZozezov) && !Lit(form.Command_StartList));
 
       // Both column pages.
@@ -262,7 +262,7 @@ class CoachDayTest : public QObject {
         });
         w.Retype("Text_Athlete", QString::number(test));
         w.Click("Command_Enter");
-        QCOMPARE(form.ViewMode, 1);
+        QVERIFY(Lit(form.Command_SortRank));
         QCOMPARE(CanvasFrom(w, 4), Shown(ranked, 1));
       }
       QVERIFY(Lit(form.Command_SortRank));
@@ -281,7 +281,7 @@ class CoachDayTest : public QObject {
 
       // Three long jumps typed in, the second one wrong.
       w.Click("Command_TestZozezov");
-      QCOMPARE(form.ViewMode, 0);
+      QVERIFY(!Lit(form.Command_SortRank) && !Lit(form.SortData));
       QCOMPARE(CanvasFrom(w, 4), Shown(results, 1));
       w.Click("Command_Score");
       QCOMPARE(w.As<QLabel>("Label_Name")->text(), QStringLiteral("Score"));
@@ -302,14 +302,14 @@ class CoachDayTest : public QObject {
       // The wrong line picked on the canvas and deleted.
       w.Click("Command_TestZozezov");
       w.ClickCanvas(300, 31.25 * form.Picture1.TextHeight("hi") + 5);
-      QCOMPARE(form.SelectedRow, int16_t(28));
+      QCOMPARE(w.MarkedLine(), std::optional<int>(31));  // row 28, the fourth line of the table being line 4
       QCOMPARE(w.As<QLineEdit>("Text_Name")->text(), QStringLiteral("Carla Nunes"));
       w.messages.answers = {true};
       w.Key("Picture1", Qt::Key_Delete);
       QCOMPARE(LastMessage(w), QStringLiteral("Delete Line ATH # 3 Carla Nunes, TEST ID 2 Long jump, 4320"));
       results.erase(results.begin() + 27);
       QCOMPARE(ReadBytes(historyPath), uploaded + ScoreLine(9, 2, 415) + ScoreLine(10, 2, 391));
-      QCOMPARE(form.ResultCount, 28);
+      QCOMPARE(w.ShownRows(), 28);
       QCOMPARE(CanvasFrom(w, 4), Shown(results, 1));
       resultsAtClose = CanvasFrom(w, 0);
 
@@ -328,7 +328,11 @@ class CoachDayTest : public QObject {
       QCOMPARE(startListAtClose, StartListLines("Sprinters.txt", kSquad));
       w.clock.now = {2026, 3, 14, 9, 41, 0};
       w.Click("PrintC");
-      QCOMPARE(form.PrintBlinkCount, int16_t(20));
+      // The Print button blinks while the start list goes out.
+      w.Tick();
+      const bool litBefore = Lit(form.PrintC);
+      w.Tick();
+      QVERIFY(Lit(form.PrintC) != litBefore);
       const QString printedList = PdfText(day.Path() / "Reports" / "Sprinters_03-14-2026_09_41_AM_.pdf");
       for (size_t k = 0; k < kTests.size(); ++k) {
         QVERIFY(PrintedLine(printedList, {"EventName " + std::to_string(k) + "  =  " + kTests[k]}));
@@ -372,7 +376,7 @@ class CoachDayTest : public QObject {
     QCOMPARE(CanvasFrom(w, 0), startListAtClose);
     QCOMPARE(Items(w, "Combo2"), QStringList{QString::fromStdString(kHistory + ".txt")});
     w.Choose("Combo2", QString::fromStdString(kHistory + ".txt"));
-    QCOMPARE(w.form().ResultCount, 28);
+    QCOMPARE(w.ShownRows(), 28);
     QCOMPARE(CanvasFrom(w, 0), resultsAtClose);
     QCOMPARE(DiskState(day.Path()), diskAtClose);
   }

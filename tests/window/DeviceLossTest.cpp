@@ -155,16 +155,14 @@ class DeviceLossTest : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(MessUsb(w), QStringLiteral("USB Not Found "), 10000);
     QVERIFY(cable.FailedReads() > 0);
     QTest::qWait(1500);  // six more ticks: the half upload stays undecoded
-    QCOMPARE(form.RingWriteIndex, uint16_t(7 * (reports / 2)));
-    QCOMPARE(form.DownloadPending, int16_t(101));
-    QCOMPARE(form.ResultCount, 0);
+    QCOMPARE(w.ShownRows(), 0);
     QCOMPARE(w.messages.Texts(), std::vector<std::string>{});
     QCOMPARE(DiskState(w.Folder()), before);
     QCOMPARE(MessUsb(w), QStringLiteral("USB Not Found "));
 
     // The window still answers: the older results history loads as before.
     w.Choose("Combo2", QString::fromLatin1(kOldHistory));
-    QCOMPARE(form.ResultCount, 2);
+    QCOMPARE(w.ShownRows(), 2);
     QCOMPARE(TextAt(form.Picture1, w.metrics, 4, 16), std::optional<std::string>("Lee Ray"));
     QCOMPARE(TextAt(form.Picture1, w.metrics, 5, 80), std::optional<std::string>("17"));
 
@@ -183,8 +181,7 @@ class DeviceLossTest : public QObject {
     QCOMPARE(ReadBytes(timerData / kOldHistory), ReadBytes(fixtures / kOldHistory));
     QCOMPARE(ReadBytes(w.Folder() / "UserData" / "Sprinters.txt"), ReadBytes(fixtures / "Sprinters.txt"));
     QCOMPARE(Items(w.As<QComboBox>("Combo2")), QStringList({QString::fromLatin1(kOldHistory), QString::fromStdString(name + ".txt")}));
-    QCOMPARE(form.ResultCount, 12);
-    QCOMPARE(form.RingWriteIndex, uint16_t(0));
+    QCOMPARE(w.ShownRows(), 12);
     QCOMPARE(TextAt(form.Picture1, w.metrics, 15, 1), std::optional<std::string>("12"));
     QCOMPARE(TextAt(form.Picture1, w.metrics, 15, 80), std::optional<std::string>("8.750"));
   }

@@ -16,7 +16,7 @@ class DriverStepsTest : public QObject {
     QCOMPARE(RunStep(w, "choose Combo3 #4"), std::string());
     QCOMPARE(ReadBytes(w.Folder() / "TamselInit.txt"), std::string("Japanese\r\n"));
     QCOMPARE(RunStep(w, "choose Combo3 Spanish"), std::string());
-    QCOMPARE(w.form().LanguageChoice, std::string("Spanish"));
+    QCOMPARE(ReadBytes(w.Folder() / "TamselInit.txt"), std::string("Spanish\r\n"));
     QCOMPARE(RunStep(w, "answer ok"), std::string());
     QCOMPARE(w.messages.answers.size(), size_t(1));
     QCOMPARE(RunStep(w, "key Combo1 Shift+Delete"), std::string());

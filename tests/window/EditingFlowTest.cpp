@@ -59,11 +59,11 @@ class EditingFlowTest : public QObject {
     w.Click("Command_Enter");
     QCOMPARE(ReadBytes(w.Folder() / "UserData" / "Sprinters.txt"), Fixture("Sprinters.txt"));
     QCOMPARE(w.As<QLineEdit>("Text_Athlete")->text(), QString());
-    QCOMPARE(form.StartListShown, int16_t(1));
+    QVERIFY(form.Command_StartList.BackColour() == ActiveButtonColour);
 
     // The group's results history, listed by the update, is loaded.
     w.Choose("Combo2", QString::fromLatin1(kHistory));
-    QCOMPARE(form.ResultCount, 2);
+    QCOMPARE(w.ShownRows(), 2);
     QCOMPARE(shownAt(4, 16), std::optional<std::string>("Lee Ray"));
 
     // Two scores for test 1: the test ID is typed once.
@@ -73,7 +73,7 @@ class EditingFlowTest : public QObject {
     QCOMPARE(w.As<QLineEdit>("Text_Age")->text(), QStringLiteral("1"));
     TypeAthlete(w, {"7", "24.5"});
     w.Click("Command_Enter");
-    QCOMPARE(form.ResultCount, 4);
+    QCOMPARE(w.ShownRows(), 4);
     const std::string header = Fixture(kHistory).substr(0, Fixture(kHistory).find("START\r\n") + 7);
     const std::string row1 = HistoryRow(" 1  ,  3  ,  0  ,  2  ,  0  ,  1  , ", "6.123 , 3.001");
     const std::string row2 = HistoryRow(" 2  ,  7  ,  0  ,  1  ,  1  ,  8  , ", "17 , ");
@@ -87,7 +87,7 @@ class EditingFlowTest : public QObject {
     w.Click("Command_SortRank");
     w.Type("Text_Athlete", QStringLiteral("1"));
     w.Click("Command_Enter");
-    QCOMPARE(form.ViewMode, 1);
+    QVERIFY(form.Command_SortRank.BackColour() == ActiveButtonColour);
     QCOMPARE(shownAt(4, 80), std::optional<std::string>("24"));
     QCOMPARE(shownAt(5, 80), std::optional<std::string>("21"));
     QCOMPARE(shownAt(6, 80), std::optional<std::string>("17"));
@@ -105,11 +105,11 @@ class EditingFlowTest : public QObject {
     w.Click("Command_TestZozezov");
     const double h = form.Picture1.TextHeight("hi");
     w.ClickCanvas(300, 5.25 * h + 5);
-    QCOMPARE(form.SelectedRow, int16_t(2));
+    QCOMPARE(w.MarkedLine(), std::optional<int>(5));
     QCOMPARE(w.As<QLineEdit>("Text_Name")->text(), QStringLiteral("Kim Doe"));
     w.messages.answers = {true};
     w.Key("Picture1", Qt::Key_Delete);
-    QCOMPARE(form.ResultCount, 3);
+    QCOMPARE(w.ShownRows(), 3);
     QCOMPARE(ReadBytes(historyPath), header + row1 + row3 + row4);
     QCOMPARE(shownAt(5, 7), std::optional<std::string>("3"));
     QCOMPARE(w.As<QComboBox>("Combo2")->currentText(), QString::fromLatin1(kHistory));
@@ -142,8 +142,7 @@ class EditingFlowTest : public QObject {
     w.Type("Combo1", QStringLiteral("Sprinters"));
     TypeAthlete(w, {"7", "Kim Doe", "15", "", "50"});
     w.Key(box.toStdString(), Qt::Key_Return);
-    QCOMPARE(w.form().AthleteTable[7][1], std::string("Kim Doe"));
-    QVERIFY(fs::exists(w.Folder() / "UserData" / "Sprinters.txt"));
+    QVERIFY(ReadBytes(w.Folder() / "UserData" / "Sprinters.txt").find("7 , Kim Doe , 15") != std::string::npos);
     QCOMPARE(w.As<QLineEdit>("Text_Athlete")->text(), QString());  // cleared for the next athlete
   }
 };

@@ -60,8 +60,8 @@ class GetMemoryTest : public QObject {
     QCOMPARE(ReadBytes(timerData / (std::string(kName) + ".txt")), ExpectedHistory());
     QCOMPARE(ReadBytes(timerData / "Raw" / (std::string(kName) + ".bin")), ReadBytes(kImage));
     QCOMPARE(w.As<QComboBox>("Combo2")->currentText(), QString::fromLatin1(kName) + QStringLiteral(".txt"));
-    QCOMPARE(w.form().ResultCount, 2);
-    QCOMPARE(w.form().StartListShown, int16_t(0));
+    QCOMPARE(w.ShownRows(), 2);
+    QVERIFY(w.form().Command_TestZozezov.BackColour() == ActiveButtonColour);
     QTRY_COMPARE_WITH_TIMEOUT(MessUsb(w), QStringLiteral("Readfile Timeout "), 5000);
     QCOMPARE(w.messages.Texts().size(), size_t(1));  // stored and announced once
   }
@@ -76,8 +76,8 @@ class GetMemoryTest : public QObject {
     StoreSprinters(w);
     w.Start();
     w.Choose("Combo1", QStringLiteral("Sprinters.txt"));
-    w.Click("GetMemory");
     TicksWhileOpen ticks(w, 1500);
+    w.Click("GetMemory");
     QTRY_VERIFY_WITH_TIMEOUT(!w.messages.Texts().empty(), 15000);
     QVERIFY2(ticks.Ticks() >= 3, qPrintable(QStringLiteral("ticks while open: %1").arg(ticks.Ticks())));
   }
@@ -88,7 +88,7 @@ class GetMemoryTest : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(MessUsb(w), QStringLiteral("USB Not Found "), 5000);
     w.Click("GetMemory");
     QCOMPARE(MessUsb(w), QStringLiteral("USB Not Found "));
-    QCOMPARE(w.form().DownloadPending, int16_t(101));
+    QVERIFY(w.form().Status().uploadRequested);  // a timer plugged in now would still answer it
   }
 };
 

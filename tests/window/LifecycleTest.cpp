@@ -45,7 +45,7 @@ class LifecycleTest : public QObject {
     QCOMPARE(w.window().Timer1().interval(), 250);
     QSignalSpy ticks(&w.window().Timer1(), &QTimer::timeout);
     w.messages.answerDelayMs = 1200;
-    w.form().Message("Error Writing File");
+    w.dialogs.ShowMessage("Error Writing File");
     QVERIFY2(ticks.count() >= 2, qPrintable(QString::number(ticks.count())));
     QCOMPARE(w.messages.shown.size(), size_t(1));
     QCOMPARE(w.messages.shown[0].title, std::string("DE Zirod"));
@@ -58,9 +58,9 @@ class LifecycleTest : public QObject {
     WindowHarness w;
     w.Start();
     w.messages.answers = {true, false};
-    QVERIFY(w.form().Ask("Delete this line?"));
-    QVERIFY(!w.form().Ask("Delete this line?"));
-    QVERIFY(!w.form().Ask("Delete this line?"));  // nothing scripted: Cancel
+    QVERIFY(w.dialogs.AskOkCancel("Delete this line?"));
+    QVERIFY(!w.dialogs.AskOkCancel("Delete this line?"));
+    QVERIFY(!w.dialogs.AskOkCancel("Delete this line?"));  // nothing scripted: Cancel
     QCOMPARE(w.messages.shown.size(), size_t(3));
     QVERIFY(w.messages.shown[0].question);
     QVERIFY(!w.messages.shown[0].hadIcon);

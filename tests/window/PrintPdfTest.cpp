@@ -17,19 +17,21 @@ class PrintPdfTest : public QObject {
  private slots:
   void sixtyRowResultTableRunsOntoASecondPage() {
     PdfSetup s;
+    ResultsTable table;
     for (int r = 1; r <= 60; ++r) {
-      s.form->AthleteTable[static_cast<size_t>(r)] = {std::to_string(r), "Runner " + std::to_string(r), "", "", "", "", ""};
-      s.form->ResultKeys(0, r) = static_cast<int16_t>(r);
-      s.form->ResultKeys(1, r) = static_cast<int16_t>(r);
-      s.form->ResultKeys(4, r) = 2;
-      s.form->ResultKeys(5, r) = 1;
-      s.form->ResultTimes(0, r) = 10000 + r;  // finish 10.0rr
-      s.form->ResultTimes(1, r) = 3000 + r;
-      s.form->ResultTimes(2, r) = 6000 + r;  // SPLIT2, the column nearest the right edge
+      s.list.athletes[static_cast<size_t>(r)] = {std::to_string(r), "Runner " + std::to_string(r), "", "", "", "", ""};
+      table.keys(0, r) = static_cast<int16_t>(r);
+      table.keys(1, r) = static_cast<int16_t>(r);
+      table.keys(3, r) = 2;
+      table.keys(4, r) = 2;
+      table.keys(5, r) = 1;
+      table.values(0, r) = 10000 + r;  // finish 10.0rr
+      table.values(1, r) = 3000 + r;
+      table.values(2, r) = 6000 + r;  // SPLIT2, the column nearest the right edge
     }
-    s.form->ResultCount = 60;
-    s.form->StartListShown = 0;
-    s.form->PrintC_Click();
+    table.count = 60;
+    s.ShowResults(table);
+    s.Print();
 
     QString pdf = s.OnlyPdf();
     QVERIFY2(!pdf.isEmpty(), "no PDF under Reports/");
@@ -57,10 +59,10 @@ class PrintPdfTest : public QObject {
 
   void startListPrintsEveryAthlete() {
     PdfSetup s;
-    s.form->AthleteTable[3] = {"3", "Lee Ray", "14", "160", "48", "", ""};
-    s.form->AthleteTable[7] = {"7", "Kim Doe", "15", "", "50", "", ""};
-    s.form->StartListShown = 1;
-    s.form->PrintC_Click();
+    s.list.athletes[3] = {"3", "Lee Ray", "14", "160", "48", "", ""};
+    s.list.athletes[7] = {"7", "Kim Doe", "15", "", "50", "", ""};
+    s.ShowStartList();
+    s.Print();
     QString text = PdfText(s.OnlyPdf());
     QVERIFY(text.contains(QRegularExpression("EventName 2\\s+=\\s+Shuttle run")));
     QVERIFY(text.contains(QRegularExpression("EventName 9\\s+=")));
@@ -68,7 +70,7 @@ class PrintPdfTest : public QObject {
         "Athlete #\\s+=\\s+3\\s+Name\\s+=\\s+Lee Ray\\s+Age\\s+=\\s+14\\s+Height\\s+=\\s+160\\s+Weight\\s+=\\s+48\\s+Misc\\s+=")));
     QVERIFY(text.contains(QRegularExpression("Athlete #\\s+=\\s+7\\s+Name\\s+=\\s+Kim Doe")));
 
-    s.form->PrintC_Click();  // the same minute again: the first report is kept
+    s.Print();  // the same minute again: the first report is kept
     QDir reports(QString::fromStdString(s.folder / "Reports"));
     QCOMPARE(reports.entryList({"*.pdf"}, QDir::Files).size(), 2);
   }
@@ -78,11 +80,10 @@ class PrintPdfTest : public QObject {
   void seasonPrintsItsTableAndChart() {
     PdfSetup s;
     WriteSeasonFixture(s.folder.Path());
-    Form1& form = *s.form;
-    form.FillGroupList();
-    ShowSeasonOf(form, "7", "1");
+    s.c.StartProgram();
+    ShowSeasonOf(s.c, "7", "1");
     s.dialogs.messages.clear();
-    form.PrintC_Click();
+    s.Print();
     const QString pdf = s.OnlyPdf();
     QVERIFY2(!pdf.isEmpty(), "no PDF under Reports/");
     if (const QByteArray out = qgetenv("RC_REPORTS_OUT"); !out.isEmpty()) {

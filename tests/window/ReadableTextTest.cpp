@@ -62,7 +62,7 @@ class ReadableTextTest : public QObject {
     w.Choose("Combo2", kHistory);
     QCOMPARE(histories->currentText(), QString::fromLatin1(kHistory));
     VerifyShowsStart(histories->lineEdit(), "Combo2");
-    QCOMPARE(w.form().ResultCount, 2);  // the pick went through
+    QCOMPARE(w.ShownRows(), 2);  // the pick went through
   }
 
   void theOpenHistoryListShowsWholeNames() {

@@ -22,29 +22,32 @@ const std::vector<double> kFinishColumns = {20, 30, 50, 85, 105, 155, 175, 195};
 const std::vector<double> kSplitColumns = {20, 30, 50, 85, 105, 125, 145, 165, 185};
 
 // Rows of every record kind with the widest values each shows, and among them
-// sequence numbers, athlete numbers and test IDs at their widest (-32768).
-void FillWidestTables(Form1& form) {
-  form.GroupFileName = std::string(60, 'W') + ".txt";
-  for (int i = 0; i < kTestCount; ++i) form.TestNames[static_cast<size_t>(i)] = kTestName;
+// sequence numbers, athlete numbers and test IDs at their widest (-32768);
+// every athlete with every field full.
+ResultsTable WidestTables(PdfSetup& s) {
+  s.group = std::string(60, 'W') + ".txt";
+  for (int i = 0; i < kTestCount; ++i) s.list.testNames[static_cast<size_t>(i)] = kTestName;
   for (int r = 0; r < kAthleteRows; ++r) {
     std::string misc = "MISC" + std::to_string(r);
     misc += std::string(20 - misc.size(), 'W');
-    form.AthleteTable[static_cast<size_t>(r)] = {std::to_string(r), kName, std::string(20, 'W'), std::string(20, 'W'),
-                                                 std::string(20, 'W'), misc, ""};
+    s.list.athletes[static_cast<size_t>(r)] = {std::to_string(r), kName, std::string(20, 'W'), std::string(20, 'W'),
+                                               std::string(20, 'W'), misc, ""};
   }
+  ResultsTable table;
   const int16_t kinds[] = {1, 3, 4, 2, 8};
   for (int r = 1; r <= kMaxResultRows; ++r) {
     const int16_t kind = kinds[r % 5];
-    form.ResultKeys(0, r) = static_cast<int16_t>(r % 3 == 0 ? SHRT_MIN : r);
-    form.ResultKeys(1, r) = static_cast<int16_t>(r % 11 == 0 ? SHRT_MIN : r);
-    form.ResultKeys(4, r) = static_cast<int16_t>(r % 7 == 0 ? SHRT_MIN : r % 10);
-    form.ResultKeys(5, r) = kind;
+    table.keys(0, r) = static_cast<int16_t>(r % 3 == 0 ? SHRT_MIN : r);
+    table.keys(1, r) = static_cast<int16_t>(r % 11 == 0 ? SHRT_MIN : r);
+    table.keys(4, r) = static_cast<int16_t>(r % 7 == 0 ? SHRT_MIN : r % 10);
+    table.keys(5, r) = kind;
     // Timed runs: 2147483.647 everywhere; direct values: -2147483.648 and 214748364.7;
     // amounts: -2147483648.
-    form.ResultTimes(0, r) = kind == 1 || kind == 3 ? INT_MAX : INT_MIN;
-    for (int k = 1; k <= 8; ++k) form.ResultTimes(k, r) = INT_MAX;
+    table.values(0, r) = kind == 1 || kind == 3 ? INT_MAX : INT_MIN;
+    for (int k = 1; k <= 8; ++k) table.values(k, r) = kind == 2 || kind == 8 ? 0 : INT_MAX;
   }
-  form.ResultCount = kMaxResultRows;
+  table.count = kMaxResultRows;
+  return table;
 }
 
 // With RC_REPORTS_OUT set, the worst-case reports are also copied there, to be looked at.
@@ -122,14 +125,13 @@ class ReportFitTest : public QObject {
  private slots:
   void widestResultTableOnBothPages() {
     PdfSetup s;
-    FillWidestTables(*s.form);
-    s.form->StartListShown = 0;
+    const ResultsTable table = WidestTables(s);
+    s.ShowResults(table);
     QStringList seen;
-    s.form->SplitPage = 1;
-    s.form->PrintC_Click();
+    s.Print();
     const PdfWords finish = ReadPdfWords(NewPdf(s, seen, "widest-finish-page.pdf"));
-    s.form->SplitPage = 2;
-    s.form->PrintC_Click();
+    s.c.Press(s.c.form.Command_Split);
+    s.Print();
     const PdfWords split = ReadPdfWords(NewPdf(s, seen, "widest-split-page.pdf"));
 
     VerifyNoOverprint(finish, "finish page");
@@ -144,7 +146,7 @@ class ReportFitTest : public QObject {
     for (int r = 1; r <= kMaxResultRows; ++r) {
       named += r % 11 != 0;
       tested += r % 7 != 0;
-      const int kind = s.form->ResultKeys(5, r);
+      const int kind = table.keys(5, r);
       // The finish cell, then splits 1 and 2 on the finish page and 3 to 8 on the split page.
       finishCells[kind == 1 || kind == 3 ? "2147483.647" : kind == 4 ? "-2147483.648" : "-2147483648"]++;
       if (kind == 2 || kind == 8) continue;
@@ -162,15 +164,15 @@ class ReportFitTest : public QObject {
 
   void startListWithEveryFieldFull() {
     PdfSetup s;
-    FillWidestTables(*s.form);
-    s.form->StartListShown = 1;
-    s.form->PrintC_Click();
+    WidestTables(s);
+    s.ShowStartList();
+    s.Print();
     const PdfWords list = ReadPdfWords(s.OnlyPdf());
     KeepForALook(s.OnlyPdf(), "fullest-start-list.pdf");
     VerifyNoOverprint(list, "start list");
     // Wrapped, not cut: every athlete's line is there to its last field.
     for (int r = 0; r < kAthleteRows; ++r) {
-      const QString misc = QString::fromStdString(s.form->AthleteTable[static_cast<size_t>(r)][5]);
+      const QString misc = QString::fromStdString(s.list.athletes[static_cast<size_t>(r)][5]);
       QVERIFY2(Count(list, misc) == 1, qPrintable(misc));
     }
     QCOMPARE(Count(list, QString::fromStdString(kTestName)), kTestCount);

@@ -12,6 +12,7 @@
 #include "timerlink/SimulatedTimer.h"
 #include "window/support/DiskState.h"
 #include "window/support/ExpectedFiles.h"
+#include "files/HistoryFormat.h"
 #include "window/support/TicksWhileOpen.h"
 #include "window/support/WindowHarness.h"
 
@@ -151,8 +152,8 @@ class SeasonWindowTest : public QObject {
     QVERIFY(w.messages.shown.back().question);
     QVERIFY(DiskState(w.Folder()) == disk);
     QCOMPARE(w.As<QComboBox>("Combo2")->currentText(), QString::fromLatin1(kStored) + ".txt");
-    QCOMPARE(form.ResultsFile.name, std::string(kStored) + ".txt");
-    QCOMPARE(form.StartListShown, int16_t(0));
+    QCOMPARE(w.ShownRows(), 2);
+    QVERIFY(form.Command_TestZozezov.BackColour() == ActiveButtonColour);
 
     // OK: stored again, under the next name of the minute.
     w.messages.answers = {true};
@@ -181,13 +182,13 @@ class SeasonWindowTest : public QObject {
     w.Choose("Combo1", QStringLiteral("Sprinters.txt"));
     w.Choose("Combo2", QString::fromStdString(history));
     Form1& form = w.form();
-    QCOMPARE(form.ResultCount, 2);
+    QCOMPARE(w.ShownRows(), 2);
 
     const double h = form.Picture1.TextHeight("hi");
     w.ClickCanvas(300, 4 * h + h / 4);
     w.messages.answers = {true};
     w.Key("Picture1", Qt::Key_Delete);
-    QCOMPARE(form.ResultCount, 1);
+    QCOMPARE(w.ShownRows(), 1);
     QVERIFY(ReadBytes(file) != original);
     const fs::path kept = w.Folder() / "TimerData" / "Previous" / (std::string(kStored) + "_2026-12-12_21-40-05.txt");
     QCOMPARE(ReadBytes(kept), original);
@@ -195,9 +196,19 @@ class SeasonWindowTest : public QObject {
     // The coach copies it back, as the README says, and picks the history again.
     fs::copy_file(kept, file, fs::copy_options::overwrite_existing);
     w.Choose("Combo2", QString::fromStdString(history));
-    QCOMPARE(form.ResultCount, 2);
+    QCOMPARE(w.ShownRows(), 2);
     QCOMPARE(TextAt(form.Picture1, w.metrics, 4, 7), std::optional<std::string>("3"));
-    QCOMPARE(form.ResultsFile.bytes, original);
+    // The table is that file again: a score goes into it.
+    w.Click("Command_Score");
+    w.Type("Text_Athlete", QStringLiteral("3"));
+    w.Type("Text_Name", QStringLiteral("30"));
+    w.Type("Text_Age", QStringLiteral("1"));
+    w.Click("Command_Enter");
+    const auto rows = ParseHistoryFile(ReadBytes(file)).rows;
+    QCOMPARE(rows.size(), size_t(3));
+    QCOMPARE(rows[0].keys[1], int16_t(3));
+    QCOMPARE(rows[2].keys[1], int16_t(3));
+    QCOMPARE(rows[2].values[0], 30);
   }
 };
 

@@ -2,6 +2,7 @@
 // the window over a stored group and results history.
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -50,7 +51,7 @@ class WiringTest : public QObject {
     fs::copy_file(fs::path(RC_FIXTURES_DIR) / "files" / kHistory,
                   w.Folder() / "TimerData" / "SprintersB_01-16-2024_09_00_AM_.txt");
     w.Choose("Combo1", QStringLiteral("Sprinters.txt"));
-    QCOMPARE(form.GroupFileName, std::string("Sprinters.txt"));
+    QCOMPARE(w.Canvas().at(0).find("Sprinters.txt") != std::string::npos, true);  // the start list names its group
     QCOMPARE(w.As<QLineEdit>("Text_Event0")->text(), QStringLiteral("40 m dash"));
     QCOMPARE(w.As<QLineEdit>("Text_Event1")->text(), QStringLiteral("Shuttle"));
     QCOMPARE(w.As<QLineEdit>("Text_Athlete")->text(), QString());
@@ -60,23 +61,27 @@ class WiringTest : public QObject {
     QVERIFY(!form.Picture1.Items().empty());
 
     w.Choose("Combo2", QString::fromLatin1(kHistory));
-    QCOMPARE(form.StartListShown, int16_t(0));
-    QCOMPARE(form.ResultCount, 2);
+    QCOMPARE(w.ShownRows(), 2);
     QVERIFY(Lit(w, "Command_TestZozezov") && !Lit(w, "Command_StartList"));
 
     w.Click("Command_Split");
-    QCOMPARE(form.SplitPage, 2);
+    QVERIFY(Lit(w, "Command_Split") && !Lit(w, "Command_Finish"));
+    QCOMPARE(w.Canvas().at(0).substr(36, 6), std::string("SPLIT3"));
     w.Click("Command_Finish");
-    QCOMPARE(form.SplitPage, 1);
+    QVERIFY(Lit(w, "Command_Finish") && !Lit(w, "Command_Split"));
+    QCOMPARE(w.Canvas().at(0).substr(36, 7), std::string("TEST ID"));
     w.Click("Command_SortRank");
-    QCOMPARE(form.RankMode, 1);
+    QVERIFY(Lit(w, "Command_SortRank"));
+    QCOMPARE(w.As<QLabel>("Label_Athlete")->text(), QStringLiteral("Test ID #"));
     w.Click("SortData");
-    QCOMPARE(form.ProfileMode, 1);
-    QCOMPARE(form.RankMode, 0);
+    QVERIFY(Lit(w, "SortData") && !Lit(w, "Command_SortRank"));
+    QCOMPARE(w.As<QLabel>("Label_Athlete")->text(), QStringLiteral("Athlete #"));
     w.Click("Command_StartList");
-    QCOMPARE(form.StartListShown, int16_t(1));
+    QVERIFY(Lit(w, "Command_StartList") && !Lit(w, "SortData"));
+    QCOMPARE(w.As<QLabel>("Label_Name")->text(), QStringLiteral("Name"));
     w.Click("Command_TestZozezov");
-    QCOMPARE(form.StartListShown, int16_t(0));
+    QVERIFY(Lit(w, "Command_TestZozezov") && !Lit(w, "Command_StartList"));
+    QCOMPARE(w.ShownRows(), 2);
     QVERIFY(w.messages.shown.empty());
   }
 
@@ -84,15 +89,18 @@ class WiringTest : public QObject {
     WindowHarness w;
     w.Start();
     w.Click("Command_Instructions");
-    QCOMPARE(w.form().InstructionsShown, int16_t(1));
+    QVERIFY(Lit(w, "Command_Instructions"));
     QCOMPARE(FirstCanvasText(w.form()), std::string("RI Vevadid Edarod instructions, 3-11-2010"));
     w.Widget("Command_Enter")->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(w.Widget("Command_Enter"), Qt::Key_Tab);  // on to VScroll1
     QCOMPARE(QApplication::focusWidget(), w.Widget("VScroll1"));
+    // The start list is back, and the instructions button says so.
     QVERIFY(FirstCanvasText(w.form()) != "RI Vevadid Edarod instructions, 3-11-2010");
-    QCOMPARE(w.form().InstructionsShown, int16_t(1));
+    QVERIFY(!Lit(w, "Command_Instructions"));
+    QVERIFY(Lit(w, "Command_StartList"));
     w.Click("Command_Instructions");
-    QCOMPARE(w.form().InstructionsShown, int16_t(0));
+    QVERIFY(Lit(w, "Command_Instructions"));
+    QCOMPARE(FirstCanvasText(w.form()), std::string("RI Vevadid Edarod instructions, 3-11-2010"));
   }
 
   void deleteKeyOnTheGroupListAsksFirst() {

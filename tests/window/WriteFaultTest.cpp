@@ -110,7 +110,7 @@ class WriteFaultTest : public QObject {
     QCOMPARE(messages(), QStringList({kError, kError}));  // the raw copy, the history
     if (fault == QStringLiteral("full disk")) disk["TimerData/Raw/"] = "";  // folders can still be made
     QCOMPARE(DiskState(w.Folder()), disk);
-    QCOMPARE(form.ResultCount, 4);
+    QCOMPARE(w.ShownRows(), 4);
     QCOMPARE(shown(7, 80), std::optional<std::string>("23"));
     QCOMPARE(w.As<QComboBox>("Combo2")->currentText(), QString());
     GetMemory(w, 1);
@@ -128,10 +128,10 @@ class WriteFaultTest : public QObject {
       TypeBoxes(w, {"3", "21", "1"});
       w.Click("Command_Enter");
     }
-    QCOMPARE(messages(), QStringList({kError, kError}));  // the group, the history
+    QCOMPARE(messages(), QStringList({kError}));  // the history; the test names did not change
     if (fault == QStringLiteral("full disk")) disk["TimerData/Previous/"] = "";  // made for the version kept before
     QCOMPARE(DiskState(w.Folder()), disk);
-    QCOMPARE(form.ResultCount, 2);
+    QCOMPARE(w.ShownRows(), 2);
     QVERIFY(!shown(6, 80));
     TypeBoxes(w, {"3", "21"});
     w.Click("Command_Enter");
@@ -145,7 +145,7 @@ class WriteFaultTest : public QObject {
     w.Click("Command_TestZozezov");
     const double h = form.Picture1.TextHeight("hi");
     w.ClickCanvas(300, 4.25 * h + 5);
-    QCOMPARE(form.SelectedRow, int16_t(1));
+    QCOMPARE(w.MarkedLine(), std::optional<int>(4));
     disk = DiskState(w.Folder());
     {
       auto on = Inject(fault, w.Folder());
@@ -155,7 +155,7 @@ class WriteFaultTest : public QObject {
     const QString question = QStringLiteral("Delete Line SEQ 1, ATH # 3 Lee Ray, TEST ID 0 40 m dash, 6.123");
     QCOMPARE(messages(), QStringList({question, kError}));
     QCOMPARE(DiskState(w.Folder()), disk);
-    QCOMPARE(form.ResultCount, 3);
+    QCOMPARE(w.ShownRows(), 3);
     QCOMPARE(shown(4, 7), std::optional<std::string>("3"));
     QCOMPARE(shown(4, 80), std::optional<std::string>("6.123"));
     w.messages.answers = {true};
@@ -175,7 +175,7 @@ class WriteFaultTest : public QObject {
     QCOMPARE(messages(), QStringList{kError});
     if (fault == QStringLiteral("full disk")) disk["UserData/Previous/"] = "";
     QCOMPARE(DiskState(w.Folder()), disk);
-    QCOMPARE(form.AthleteTable[9][1], std::string());
+    for (const std::string& line : w.Canvas()) QVERIFY2(line.find("Max Dorn") == std::string::npos, line.c_str());
     QCOMPARE(w.As<QLineEdit>("Text_Name")->text(), QStringLiteral("Max Dorn"));
     w.Click("Command_Enter");
     QCOMPARE(messages(), QStringList());

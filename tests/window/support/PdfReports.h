@@ -13,29 +13,40 @@
 #include <vector>
 
 #include "qt/QtPrinter.h"
-#include "shell/Form1.h"
-#include "support/Fakes.h"
-#include "support/TempFolder.h"
+#include "shell/Document.h"
+#include "support/Coach.h"
 
 namespace rc::test {
 
+// The program with its own printer, which here always writes a PDF under
+// Reports/: a start list and a results history stored as group "Team A" and
+// shown, then printed with the Print button.
 struct PdfSetup {
-  TempFolder folder;
-  FakeDialogs dialogs;
-  FakeClock clock;
-  FakeMetrics metrics;
   QtPrinter printer;
-  NoDevices hid;
-  std::unique_ptr<Form1> form;
+  Coach c{Coach::Start::Later, &printer};
+  TempFolder& folder = c.folder;
+  FakeDialogs& dialogs = c.dialogs;
+  std::string group = "Team A.txt";
+  StartList list;
   PdfSetup() {
     printer.ForcePdfForTesting(true);
-    clock.now = {2026, 12, 5, 9, 5, 10};
-    form = std::make_unique<Form1>(
-        FormPlatform{dialogs, clock, metrics, printer, hid, folder.Path().string(), [] {}, false});
-    form->Form_Load();
-    form->GroupFileName = "Team A.txt";
-    form->TestNames[2] = "Shuttle run";
+    c.clock.now = {2026, 12, 5, 9, 5, 10};
+    list.testNames[2] = "Shuttle run";
   }
+  std::string HistoryName() const { return group.substr(0, group.size() - 4) + "_12-05-2026_09_00_AM_.txt"; }
+  // The start list stored as the group's file, the program started and the group picked.
+  void ShowStartList() {
+    c.PutStartList(group, list);
+    c.StartProgram();
+    c.PickGroup(group);
+  }
+  // The results stored as a history of the group, and picked as well.
+  void ShowResults(const ResultsTable& table) {
+    c.PutHistoryTable(HistoryName(), table);
+    ShowStartList();
+    c.PickHistory(HistoryName());
+  }
+  void Print() { c.Press(c.form.PrintC); }
   QStringList Pdfs() const {
     QDir reports(QString::fromStdString(folder / "Reports"));
     QStringList paths;

@@ -1,5 +1,9 @@
 #include "window/support/WindowHarness.h"
 
+#include "support/Canvas.h"
+
+#include <cmath>
+
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFrame>
@@ -122,5 +126,22 @@ void WindowHarness::ClickCanvas(double xTwips, double yTwips, Qt::MouseButton bu
 }
 
 void WindowHarness::Tick() { window_->Tick(); }
+
+int WindowHarness::ShownRows() {
+  const auto lines = Canvas();
+  int rows = 0;
+  for (size_t line = 4; line < lines.size(); ++line) rows += lines[line].find_first_not_of(' ') != std::string::npos;
+  return rows;
+}
+
+std::vector<std::string> WindowHarness::Canvas() { return CanvasLines(form_->Picture1, metrics); }
+
+std::optional<int> WindowHarness::MarkedLine() {
+  const double h = form_->Picture1.TextHeight("hi");
+  for (const CanvasItem& item : form_->Picture1.Items()) {
+    if (const auto* box = std::get_if<CanvasBox>(&item)) return static_cast<int>(std::lround(box->y / h));
+  }
+  return std::nullopt;
+}
 
 }  // namespace rc::test

@@ -33,6 +33,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "qt/CanvasFont.h"
 #include "qt/MainWindow.h"
@@ -82,6 +83,12 @@ class WindowHarness {
   void Key(const std::string& name, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
   void ClickCanvas(double xTwips, double yTwips, Qt::MouseButton button = Qt::LeftButton);
   void Tick();
+  // The rows of the table drawn on the canvas (lines 4 on with text); for a table shorter than a page, all of it.
+  int ShownRows();
+  // The canvas as lines of text, laid out at their columns.
+  std::vector<std::string> Canvas();
+  // The canvas line the selection mark is drawn on, if any.
+  std::optional<int> MarkedLine();
 
   FakeClock clock;
   QtCanvasMetrics metrics;
