@@ -236,9 +236,14 @@ class Session {
       return "type an athlete";
     }
     pickedGroup_ = false;
+    // A timer that is plugged in answers Get Memory over the next ticks.
+    if (request_.pending && !c_.timer.reports.empty() && random_() % 3 != 0) {
+      c_.Tick();
+      return "tick";
+    }
     const bool historyOnScreen = !form.Combo2.Text().empty() && model_.screen == Shown::Results;
     if (historyOnScreen && model_.mode != Mode::Score && random_() % 8 == 0) return Act(12);
-    if (!model_.group.empty() && !request_.pending && random_() % 25 == 0) return Act(9);
+    if (!model_.group.empty() && !request_.pending && random_() % 12 == 0) return Act(9);
     if (model_.mode == Mode::Score && random_() % 3 == 0) {
       static const std::vector<std::string> numbers = {"1", "2", "3", "7", "12", "0", "1", "7",
                                                        "abc", "40000", "250", "12"};
