@@ -767,7 +767,10 @@ class Session {
     const int first = count < 31 ? 1 : c_.form.VScroll1.Value() + 1;
     const int last = count < 31 ? count : first + 30;
     const auto lines = c_.CanvasLines();
-    ASSERT_EQ(lines.size(), static_cast<size_t>(4 + last - first + 1)) << history << " has " << count << " rows";
+    // The headings take lines 0..2 (0..1 on the split page), the rows lines 4 on.
+    const size_t headingLines = model_.page == 1 ? 3 : 2;
+    ASSERT_EQ(lines.size(), last >= first ? static_cast<size_t>(4 + last - first + 1) : headingLines)
+        << history << " has " << count << " rows";
     const AthleteTableType noAthletes{};
     const std::array<std::string, kTestCount> noTests{};
     for (int row = first; row <= last; ++row) {
