@@ -13,6 +13,8 @@
 
 #include "reports/ReportLayout.h"
 #include "support/SeasonFixture.h"
+#include "base/Messages.h"
+#include "support/Coach.h"
 #include "support/Fakes.h"
 #include "support/TempFolder.h"
 #include "win32/GdiPrinter.h"
@@ -145,16 +147,21 @@ std::vector<Expected> Placed(const std::vector<ReportLine>& lines, size_t perPag
 class PrintMetafile : public ::testing::Test {
  protected:
   PrintMetafile() {
-    clock.now = {2026, 12, 5, 14, 7, 33};
-    form = std::make_unique<Form1>(
-        FormPlatform{dialogs, clock, metrics, printer, hid, folder.Path().string(), [] {}, false});
-    form->Form_Load();
-    form->GroupFileName = "Jos\xE9.txt";
-    form->TestNames[0] = "40 m sprint";
-    form->TestNames[1] = "Sit-ups";
-    form->AthleteTable[3] = {"3", "Zo\xEB N\xFA\xF1""ez", "14", "160", "48", "", ""};
-    form->AthleteTable[7] = {"7", "Kim Doe", "15", "", "50", "x", ""};
+    c.clock.now = {2026, 12, 5, 14, 7, 33};
+    list.testNames[0] = "40 m sprint";
+    list.testNames[1] = "Sit-ups";
+    list.athletes[3] = {"3", "Zo\xEB N\xFA\xF1""ez", "14", "160", "48", "", ""};
+    list.athletes[7] = {"7", "Kim Doe", "15", "", "50", "x", ""};
   }
+  // The group's start list stored and picked; with a table, also stored as a history and picked.
+  void Show(const ResultsTable* table = nullptr) {
+    c.PutStartList(kGroup, list);
+    if (table) c.PutHistoryTable(kHistory, *table);
+    c.StartProgram();
+    c.PickGroup(kGroup);
+    if (table) c.PickHistory(kHistory);
+  }
+  ReportHeading Heading() const { return {kWindowTitle, "Language", kGroup, "12-05-2026"}; }
   void CheckPages(const std::vector<ReportLine>& lines, size_t perPage, bool landscape) {
     const std::vector<DrawnPage> pages = ReadPages(target);
     const std::vector<Expected> expected = Placed(lines, perPage);
@@ -182,14 +189,12 @@ class PrintMetafile : public ::testing::Test {
     EXPECT_EQ(next, expected.size()) << "texts of the report are missing";
   }
 
-  TempFolder folder;
-  FakeDialogs dialogs;
-  FakeClock clock;
-  FakeMetrics metrics;
+  static constexpr const char* kGroup = "Jos\xE9.txt";
+  static constexpr const char* kHistory = "Jos\xE9_12-05-2026_2_00_PM_.txt";
   MetafileTarget target;
   GdiPrinter printer{target};
-  NoDevices hid;
-  std::unique_ptr<Form1> form;
+  Coach c{Coach::Start::Later, &printer};
+  StartList list;
   SIZE referenceDpi = [] {
     HDC screen = GetDC(nullptr);
     SIZE dpi{GetDeviceCaps(screen, LOGPIXELSX), GetDeviceCaps(screen, LOGPIXELSY)};
@@ -199,43 +204,44 @@ class PrintMetafile : public ::testing::Test {
 };
 
 TEST_F(PrintMetafile, TheStartListStandsUprightAtItsMillimetres) {
-  form->StartListShown = 1;
-  form->PrintC_Click();
-  EXPECT_TRUE(dialogs.messages.empty());
+  Show();
+  c.Press(c.form.PrintC);
+  EXPECT_TRUE(c.Messages().empty());
   // 277 mm of printable height hold 65 lines.
-  CheckPages(StartListReport(form->ReportHeadingNow(), form->TestNames, form->AthleteTable), 65, false);
+  CheckPages(StartListReport(Heading(), list.testNames, list.athletes), 65, false);
 }
 
 TEST_F(PrintMetafile, AResultTableTooWideForUprightIsTurnedAndRunsOntoASecondPage) {
+  ResultsTable table;
   for (int row = 1; row <= 50; ++row) {
-    form->ResultKeys(0, row) = static_cast<int16_t>(row);
-    form->ResultKeys(1, row) = row % 2 ? 3 : 7;
-    form->ResultKeys(4, row) = static_cast<int16_t>(row % 2);
-    form->ResultKeys(5, row) = 1;
-    form->ResultTimes(0, row) = 6000 + row;
-    form->ResultTimes(1, row) = 3000 + row;
-    form->ResultTimes(2, row) = 4500 + row;  // SPLIT2, the column nearest the right edge
+    table.keys(0, row) = static_cast<int16_t>(row);
+    table.keys(1, row) = row % 2 ? 3 : 7;
+    table.keys(3, row) = 2;
+    table.keys(4, row) = static_cast<int16_t>(row % 2);
+    table.keys(5, row) = 1;
+    table.values(0, row) = 6000 + row;
+    table.values(1, row) = 3000 + row;
+    table.values(2, row) = 4500 + row;  // SPLIT2, the column nearest the right edge
   }
-  form->ResultCount = 50;
-  form->StartListShown = 0;
-  form->SplitPage = 1;
-  form->PrintC_Click();
-  EXPECT_TRUE(dialogs.messages.empty());
+  table.count = 50;
+  Show(&table);
+  c.Press(c.form.PrintC);
+  EXPECT_TRUE(c.Messages().empty());
   std::vector<FormattedRow> rows;
   for (int row = 1; row <= 50; ++row) {
-    rows.push_back(FormatRow(form->ResultKeys, form->ResultTimes, row, form->AthleteTable, form->TestNames));
+    rows.push_back(FormatRow(table.keys, table.values, row, list.athletes, list.testNames));
   }
   // Across, 190 mm of printable height hold 44 lines; the report has 67.
-  CheckPages(ResultReport(form->ReportHeadingNow(), {}, 1, rows), 44, true);
+  CheckPages(ResultReport(Heading(), {}, 1, rows), 44, true);
 }
 
 // The season's chart on the Windows printer: its points as squares in the
 // order of the season, better up, below the table, with the lines through them.
 TEST_F(PrintMetafile, ASeasonsChartIsDrawnBelowItsTable) {
-  WriteSeasonFixture(folder.Path());
-  form->FillGroupList();
-  ShowSeasonOf(*form, "7", "1");
-  form->PrintC_Click();
+  WriteSeasonFixture(c.ProgramFolder());
+  c.StartProgram();
+  ShowSeasonOf(c, "7", "1");
+  c.Press(c.form.PrintC);
   const std::vector<DrawnPage> pages = ReadPages(target);
   ASSERT_EQ(pages.size(), 1u);
   const DrawnPage& page = pages[0];

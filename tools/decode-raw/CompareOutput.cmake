@@ -1,7 +1,8 @@
 # Runs PROGRAM on RAW and compares its output with EXPECTED byte for byte,
 # the history's name on the group line aside (the raw copy here is not named
 # after its history).
-execute_process(COMMAND ${PROGRAM} ${RAW} --date 12-05-2026 OUTPUT_VARIABLE decoded RESULT_VARIABLE status)
+# EMULATOR: what runs a program of the target system here (Wine), if anything.
+execute_process(COMMAND ${EMULATOR} ${PROGRAM} ${RAW} --date 12-05-2026 OUTPUT_VARIABLE decoded RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "decode-raw failed: ${status}")
 endif()

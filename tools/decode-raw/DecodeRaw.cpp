@@ -8,6 +8,10 @@
 // The history's name defaults to the raw copy's with ".txt"; the date on its
 // second line to the date in that name.
 #include <cstdio>
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
 #include <iostream>
 #include <optional>
 #include <regex>
@@ -64,6 +68,9 @@ int main(int argc, char** argv) {
   rc::ResultsTable table;
   rc::ApplyUpload(upload, table);
   const std::string history = rc::HistoryBytesOf(*name, *date, table, rc::StartList{});
+#ifdef _WIN32
+  _setmode(_fileno(stdout), _O_BINARY);  // the history's CR LF as they are, not doubled
+#endif
   std::fwrite(history.data(), 1, history.size(), stdout);
   return 0;
 }
