@@ -54,7 +54,7 @@ std::vector<std::string> ResultLines(const Coach& c) {
 std::vector<std::string> AthletesShown(const Coach& c) {
   std::vector<std::string> athletes;
   for (const std::string& line : ResultLines(c)) {
-    std::string column = line.substr(6, 9);
+    std::string column = line.size() > 6 ? line.substr(6, 9) : "";
     column.erase(column.find_last_not_of(' ') + 1);
     column.erase(0, column.find_first_not_of(' '));
     athletes.push_back(column);
