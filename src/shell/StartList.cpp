@@ -14,6 +14,10 @@ void Form1::DrawStartList() {
   }
 }
 
-void Form1::Command_StartList_Click() { Show(Screen::StartList, EntryMode::Athletes); }
+void Form1::Command_StartList_Click() {
+  // A ranking or a profile gives way to the start list at its last page, the newest athletes.
+  if (view_.screen == Screen::Ranking || view_.screen == Screen::Profile) ScrollToEnd();
+  Show(Screen::StartList, EntryMode::Athletes);
+}
 
 }  // namespace rc

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "files/GroupFormat.h"
 #include "files/HistoryFormat.h"
@@ -150,6 +151,13 @@ void Coach::ClickCanvasLine(int line) {
 
 void Coach::ScrollTo(int value) { form.VScroll1.SetValue(value); }
 
+void Coach::ClickCanvasAt(double lines) {
+  // The canvas reports a click 5 twips below the text grid, as ClickCanvasLine does.
+  form.EventsOf(form.Picture1).mouseDown(1, 0, 100, lines * form.Picture1.TextHeight("hi") + 5);
+}
+
+void Coach::ClickScrollBar() { form.EventsOf(form.VScroll1).gotFocus(); }
+
 void Coach::Answer(std::initializer_list<bool> answers) {
   for (bool answer : answers) dialogs.answers.push_back(answer);
 }
@@ -212,6 +220,33 @@ std::vector<std::string> Coach::LitButtons() const {
 std::vector<std::string> Coach::AthleteBoxes() const {
   return {form.Text_Athlete.Text(), form.Text_Name.Text(),   form.Text_Age.Text(),
           form.Text_Height.Text(),  form.Text_Weight.Text(), form.Text_Misc.Text()};
+}
+
+std::vector<Coach::CanvasMark> Coach::Marks() const {
+  std::vector<CanvasMark> marks;
+  const double h = form.Picture1.TextHeight("hi");
+  for (const CanvasItem& item : form.Picture1.Items()) {
+    if (const auto* box = std::get_if<CanvasBox>(&item)) {
+      marks.push_back({static_cast<int>(std::lround(box->y / h)), box->filled});
+    }
+  }
+  return marks;
+}
+
+std::vector<CanvasPoint> Coach::ChartPoints() const {
+  std::vector<CanvasPoint> points;
+  for (const CanvasItem& item : form.Picture1.Items()) {
+    if (const auto* point = std::get_if<CanvasPoint>(&item)) points.push_back(*point);
+  }
+  return points;
+}
+
+std::vector<CanvasLine> Coach::ChartLines() const {
+  std::vector<CanvasLine> lines;
+  for (const CanvasItem& item : form.Picture1.Items()) {
+    if (const auto* line = std::get_if<CanvasLine>(&item)) lines.push_back(*line);
+  }
+  return lines;
 }
 
 std::vector<RowValues> Coach::StoredRows(const std::string& historyName) const {

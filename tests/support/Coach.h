@@ -83,6 +83,9 @@ class Coach {
   // A click on canvas line `line` (from 0), in the upper half of it.
   void ClickCanvasLine(int line);
   void ScrollTo(int value);  // the scroll bar dragged
+  // A click `lines` line heights below the canvas's top (6.5: halfway down line 6).
+  void ClickCanvasAt(double lines);
+  void ClickScrollBar();  // a click on the scroll bar that does not move it
   // Answers for the next questions, in order; a question with none left is cancelled.
   void Answer(std::initializer_list<bool> answers);
   // Runs while the next message box or question is open, before it is answered.
@@ -106,6 +109,15 @@ class Coach {
   // The view and mode buttons painted as the current screen or mode.
   std::vector<std::string> LitButtons() const;
   std::vector<std::string> AthleteBoxes() const;
+  // The boxes drawn over canvas lines (the picked line's mark), in the order drawn.
+  struct CanvasMark {
+    int line = 0;
+    bool filled = false;  // an outline leaves the line readable
+  };
+  std::vector<CanvasMark> Marks() const;
+  // The chart's points and lines on the canvas, in twips.
+  std::vector<CanvasPoint> ChartPoints() const;
+  std::vector<CanvasLine> ChartLines() const;
   const std::vector<std::string>& Messages() const { return dialogs.messages; }
   const std::vector<std::string>& Questions() const { return dialogs.questions; }
   std::string LastMessage() const { return dialogs.messages.empty() ? "" : dialogs.messages.back(); }
