@@ -217,6 +217,22 @@ TEST(SortByRank, SwitchesOnWithoutRedrawingAndOffWithTheCompleteResults) {
   EXPECT_EQ(Seqs(c), Numbers(10, 40)) << "the complete results, newest in view";
 }
 
+// A score goes into the results table: Score Entry over a ranking or a
+// profile shows that table, newest rows in view, before anything is typed.
+TEST(ScoreEntry, OverARankingOrProfileTheResultsComeFirst) {
+  for (Control Form1::*button : {&Form1::Command_SortRank, &Form1::SortData}) {
+    TeamCoach c(NumberedRows(40));
+    SCOPED_TRACE((c.form.*button).Name());
+    c.Press(c.form.*button);
+    c.Type(c.form.Text_Athlete, "4");
+    c.Press(c.form.Command_Enter);
+    ASSERT_LT(Seqs(c).size(), 5u);
+    c.Press(c.form.Command_Score);
+    EXPECT_TRUE(c.Lit(c.form.Command_Score));
+    EXPECT_EQ(Seqs(c), Numbers(10, 40));
+  }
+}
+
 TEST(AthleteProfile, ProfileEntryKeepsNoPageInView) {
   TeamCoach c(NumberedRows(40));
   c.Press(c.form.SortData);
