@@ -68,20 +68,27 @@ TEST(Instructions, ASecondPressOverARankingShowsTheCompleteResults) {
 }
 
 // Scrolling moves the table beneath the instructions, which stay on screen
-// with their button lit; the next press shows the table where it was scrolled to.
+// with their button lit; a click on the scroll bar, or the next press, shows
+// the table where it was scrolled to.
 TEST(Instructions, ScrollingUnderTheInstructionsMovesTheTableBeneathThem) {
-  TeamCoach c(NumberedRows(40));
-  c.ScrollTo(0);
-  c.Press(c.form.Command_Instructions);
-  const auto instructions = c.CanvasLines();
-  c.ScrollTo(9);
-  c.ClickScrollBar();
-  EXPECT_TRUE(c.Lit(c.form.Command_Instructions));
-  EXPECT_EQ(c.CanvasLines(), instructions);
+  for (bool byScrollBar : {true, false}) {
+    SCOPED_TRACE(byScrollBar ? "scroll bar clicked" : "Instructions pressed");
+    TeamCoach c(NumberedRows(40));
+    c.ScrollTo(0);
+    c.Press(c.form.Command_Instructions);
+    const auto instructions = c.CanvasLines();
+    c.ScrollTo(9);
+    EXPECT_TRUE(c.Lit(c.form.Command_Instructions));
+    EXPECT_EQ(c.CanvasLines(), instructions);
 
-  c.Press(c.form.Command_Instructions);
-  EXPECT_FALSE(c.Lit(c.form.Command_Instructions));
-  EXPECT_EQ(Seqs(c), Numbers(10, 40));
+    if (byScrollBar) {
+      c.ClickScrollBar();
+    } else {
+      c.Press(c.form.Command_Instructions);
+    }
+    EXPECT_EQ(c.LitButtons(), (std::vector<std::string>{"Command_TestZozezov", "Command_Finish"}));
+    EXPECT_EQ(Seqs(c), Numbers(10, 40));
+  }
 }
 
 }  // namespace
