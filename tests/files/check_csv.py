@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Reads the CSV files the program wrote with Python's csv module and checks
 every cell against what it must be, spelt out here independently of the
-program. Usage: check_csv.py FOLDER. Exit status 0 when all is as expected."""
+program. Usage: check_csv.py FOLDER [NAME...]: the files named (all of those
+below when none is) must be in FOLDER. Exit status 0 when all is as expected."""
 import csv
 import sys
 from pathlib import Path
@@ -17,7 +18,7 @@ EXPECTED = {
         ["2", "Zoë Brändt", "15", "", "", ""],
         ["3", "'=HYPERLINK(\"http://x\")", "", "", "", ""],
         ["4", "'-Dash", "", "", "", "'@handle"],
-        ["5", "O'Neil, Pat", "", "", "", ""],
+        ["5", "O'Neil; Pat", "", "", "", ""],
     ],
     "results.csv": [
         ["Date", "Seq", "Athlete #", "Name", "Test ID", "Test Name", "Time (s)", "Amount"]
@@ -28,7 +29,7 @@ EXPECTED = {
         ["2026-03-14", "3", "3", "'=HYPERLINK(\"http://x\")", "0", "40 m, flying start", "12.050", "", "4.5", "8.0"]
         + [""] * 6,
         ["2026-03-14", "4", "4", "'-Dash", "2", "Sprünge", "", "17"] + [""] * 8,
-        ["2026-03-14", "5", "5", "O'Neil, Pat", "2", "Sprünge", "", "410"] + [""] * 8,
+        ["2026-03-14", "5", "5", "O'Neil; Pat", "2", "Sprünge", "", "410"] + [""] * 8,
     ],
     "season.csv": [
         ["Date", "History", "Athlete #", "Name", "Test ID", "Test Name", "Time (s)", "Amount", "Change", "Best"]
@@ -55,8 +56,15 @@ EXPECTED = {
 
 def main() -> int:
     folder = Path(sys.argv[1])
-    failures = []
-    for name, rows in EXPECTED.items():
+    names = sys.argv[2:] or list(EXPECTED)
+    failures = [f"{name}: nothing is expected of it" for name in names if name not in EXPECTED]
+    for name in names:
+        rows = EXPECTED.get(name)
+        if rows is None:
+            continue
+        if not (folder / name).is_file():
+            failures.append(f"{name}: not written")
+            continue
         raw = (folder / name).read_bytes()
         if not raw.startswith(b"\xef\xbb\xbf"):
             failures.append(f"{name}: no UTF-8 byte-order mark")

@@ -15,10 +15,14 @@ namespace {
 
 const char* const kFixtureDate = "01-15-2024";
 
-int IndexOf(const ComboBox& list, const std::string& entry) {
+// Chooses the list's entry with that text, as a click in its drop-down does: false when there is none.
+bool Choose(Form1& form, ComboBox& list, const std::string& entry) {
   const auto& items = list.Items();
   auto at = std::find(items.begin(), items.end(), entry);
-  return at == items.end() ? -1 : static_cast<int>(at - items.begin());
+  if (at == items.end()) return false;
+  list.SetListIndexFromView(static_cast<int>(at - items.begin()));
+  form.EventsOf(list).click();
+  return true;
 }
 
 }  // namespace
@@ -41,9 +45,13 @@ std::string HistoryFileBytes(const std::string& name, const std::vector<StoredRo
   return StoredHistory(name, fixture);
 }
 
-Coach::Coach(Start start, Printer* otherPrinter)
-    : form_(std::make_unique<Form1>(FormPlatform{dialogs, clock, metrics, otherPrinter ? *otherPrinter : printer, timer,
-                                                 folder.Path().string(), [this] { ended_ = true; }, false})),
+Coach::Coach(Start start, Printer* otherPrinter) : Coach(timer, false, start, otherPrinter) {}
+
+Coach::Coach(LinkThread link, Start start) : Coach(link.usb, true, start, nullptr) {}
+
+Coach::Coach(HidPlatform& usb, bool linkOnOwnThread, Start start, Printer* otherPrinter)
+    : form_(std::make_unique<Form1>(FormPlatform{dialogs, clock, metrics, otherPrinter ? *otherPrinter : printer, usb,
+                                                 folder.Path().string(), [this] { ended_ = true; }, linkOnOwnThread})),
       form(*form_) {
   if (start == Start::Now) StartProgram();
 }
@@ -96,21 +104,11 @@ std::vector<std::string> Coach::FilesIn(const std::filesystem::path& where) cons
   return names;
 }
 
-bool Coach::PickGroup(const std::string& entry) {
-  const int index = IndexOf(form.Combo1, entry);
-  if (index < 0) return false;
-  form.Combo1.SetListIndexFromView(index);
-  form.EventsOf(form.Combo1).click();
-  return true;
-}
+bool Coach::PickGroup(const std::string& entry) { return Choose(form, form.Combo1, entry); }
 
-bool Coach::PickHistory(const std::string& entry) {
-  const int index = IndexOf(form.Combo2, entry);
-  if (index < 0) return false;
-  form.Combo2.SetListIndexFromView(index);
-  form.EventsOf(form.Combo2).click();
-  return true;
-}
+bool Coach::PickHistory(const std::string& entry) { return Choose(form, form.Combo2, entry); }
+
+bool Coach::PickLanguage(const std::string& entry) { return Choose(form, form.Combo3, entry); }
 
 void Coach::TypeGroupName(const std::string& text) { form.Combo1.SetTextFromView(text); }
 
@@ -126,6 +124,14 @@ void Coach::TypeAthlete(const Athlete& a) {
 }
 
 void Coach::TypeTestName(int id, const std::string& name) { Type(form.TextEvent(id), name); }
+
+void Coach::EnterScore(const std::string& athlete, const std::string& score, const std::string& testId) {
+  if (!Lit(form.Command_Score)) Press(form.Command_Score);
+  Type(form.Text_Athlete, athlete);
+  Type(form.Text_Name, score);
+  Type(form.Text_Age, testId);
+  Press(form.Command_Enter);
+}
 
 void Coach::Press(Control& button) {
   auto events = form.EventsOf(button);

@@ -43,6 +43,13 @@ class Coach {
   enum class Start { Now, Later };
   // printer: another printer in place of the FakePrinter (the window's own, writing PDFs).
   explicit Coach(Start start = Start::Now, Printer* printer = nullptr);
+  // The program as it runs: its link on a thread of its own, talking to this
+  // timer (one that may be used from that thread, such as the simulated
+  // timer); `timer` below then stays unplugged.
+  struct LinkThread {
+    HidPlatform& usb;
+  };
+  explicit Coach(LinkThread link, Start start = Start::Now);
   ~Coach();
   Coach(const Coach&) = delete;
   Coach& operator=(const Coach&) = delete;
@@ -72,10 +79,14 @@ class Coach {
   // Chooses the entry of the group list with that text ("Team.txt", "New Group"): false when there is none.
   bool PickGroup(const std::string& entry);
   bool PickHistory(const std::string& entry);
+  bool PickLanguage(const std::string& entry);
   void TypeGroupName(const std::string& text);    // into the group list's edit field
   void Type(Control& box, const std::string& text);
   void TypeAthlete(const Athlete& athlete);       // into the six athlete boxes
   void TypeTestName(int id, const std::string& name);
+  // Score Entry switched on (unless it is lit), the athlete #, the score and
+  // the test ID typed, and Enter.
+  void EnterScore(const std::string& athlete, const std::string& score, const std::string& testId);
   void Press(Control& button);
   void PressReturnIn(Control& box);
   void PressKey(Control& control, int keyCode, int shift = 0);  // a key released over the control
@@ -138,6 +149,8 @@ class Coach {
   FakeTimer timer;
 
  private:
+  Coach(HidPlatform& usb, bool linkOnOwnThread, Start start, Printer* otherPrinter);
+
   bool ended_ = false;
   std::unique_ptr<Form1> form_;
 

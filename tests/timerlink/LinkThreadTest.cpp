@@ -1,12 +1,8 @@
-// The link on its own thread: the window only collects what has arrived.
+// The link on its own thread: each poll only collects what has arrived.
 #include <gtest/gtest.h>
 
-#include <thread>
-
-#include "support/TestForm.h"
 #include "timerlink/Eventually.h"
 #include "timerlink/FakeHid.h"
-#include "base/MemoryImage.h"
 #include "timerlink/SimulatedTimer.h"
 #include "timerlink/TimerLink.h"
 
@@ -58,7 +54,7 @@ TEST(LinkThread, IdleTimerShowsTheTimeOutAndStaysOpenable) {
 }
 
 TEST(LinkThread, AbsentTimerDropsTheCommand) {
-  NoDevices none;
+  FakeHidPlatform none;  // no devices at all
   TimerLink link(none, true);
   link.Open();
   ASSERT_TRUE(Eventually([&] { return link.State() == LinkState::NotFound; }));
@@ -81,34 +77,6 @@ TEST(LinkThread, GetMemoryDiscardsWhatCameBefore) {
   EXPECT_EQ(Data(link.Poll().reports), "\x08\x09");
   std::lock_guard lock(hid.mutex);
   EXPECT_EQ(hid.writes.size(), 1u);
-}
-
-// The program as it runs: Form1 with the link thread and the simulated timer.
-TEST(LinkThread, GetMemoryWithTheSimulatedTimerFillsTheResultTable) {
-  auto timer = MakeSimulatedTimer(SampleMemoryImage(), 20000);
-  TempFolder folder;
-  FakeDialogs dialogs;
-  FakeClock clock;
-  FakeMetrics metrics;
-  FakePrinter printer;
-  Form1 form(FormPlatform{dialogs, clock, metrics, printer, *timer, folder.Path().string(), {}, true});
-  form.Form_Load();
-  ASSERT_TRUE(Eventually([&] {
-    form.Timer1_Timer();
-    return form.DeviceDetected;
-  }));
-  form.GetMemory_Click();
-  ASSERT_TRUE(Eventually([&] {
-    form.Timer1_Timer();
-    std::this_thread::sleep_for(10ms);
-    return form.DownloadPending == 0;
-  }));
-  EXPECT_EQ(dialogs.messages, std::vector<std::string>{"No File Name"});
-  EXPECT_EQ(form.ResultCount, 7);
-  EXPECT_EQ(form.ResultKeys(5, 7), 4);
-  EXPECT_EQ(form.ResultTimes(0, 7), 12345);
-  EXPECT_EQ(form.ResultTimes(0, 5), 42);
-  form.Exit_Click();
 }
 
 }  // namespace

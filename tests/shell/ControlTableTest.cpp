@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "support/TestForm.h"
+#include "support/Coach.h"
 
 namespace rc::test {
 namespace {
@@ -15,8 +15,8 @@ namespace {
 bool StartsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
 
 TEST(ControlTable, EveryMemberIsListedOnceUnderItsOwnName) {
-  TestForm t;
-  Form1& form = t.form();
+  Coach c;
+  Form1& form = c.form;
   std::map<std::string, Control*> members;
 #define RC_MEMBER(type, member, ...) members.emplace(#member, &form.member);
   RC_FORM1_CONTROLS(RC_MEMBER)
@@ -34,8 +34,8 @@ TEST(ControlTable, EveryMemberIsListedOnceUnderItsOwnName) {
 }
 
 TEST(ControlTable, KindsFollowTheMembersAndTheirNames) {
-  TestForm t;
-  for (Control* control : t.form().AllControls()) {
+  Coach c;
+  for (Control* control : c.form.AllControls()) {
     const std::string& name = control->Name();
     const ControlKind kind = control->Kind();
     EXPECT_EQ(dynamic_cast<ComboBox*>(control) != nullptr, kind == ControlKind::ComboBox) << name;
@@ -52,8 +52,8 @@ TEST(ControlTable, KindsFollowTheMembersAndTheirNames) {
 }
 
 TEST(ControlTable, EveryControlLiesInsideTheWindow) {
-  TestForm t;
-  for (Control* control : t.form().AllControls()) {
+  Coach c;
+  for (Control* control : c.form.AllControls()) {
     const ControlGeometry& box = control->Geometry();
     EXPECT_GE(box.left, 0) << control->Name();
     EXPECT_GE(box.top, 0) << control->Name();
@@ -67,8 +67,8 @@ TEST(ControlTable, EveryControlLiesInsideTheWindow) {
 // Labels are never Tab stops; everything else is, each at its own place of
 // one unbroken order that begins with the entry boxes, top to bottom.
 TEST(ControlTable, TabOrderIsOneUnbrokenSequence) {
-  TestForm t;
-  Form1& form = t.form();
+  Coach c;
+  Form1& form = c.form;
   std::vector<int> stops;
   for (Control* control : form.AllControls()) {
     if (control->Kind() == ControlKind::Label) {
@@ -81,7 +81,7 @@ TEST(ControlTable, TabOrderIsOneUnbrokenSequence) {
   std::sort(stops.begin(), stops.end());
   ASSERT_EQ(stops.size(), 35u);
   for (size_t i = 0; i < stops.size(); ++i) EXPECT_EQ(stops[i], static_cast<int>(i));
-  const Control* firstBoxes[] = {&form.Text_Athlete, &form.Text_Name, &form.Text_Age,
+  const Control* firstBoxes[] = {&form.Text_Athlete, &form.Text_Name,   &form.Text_Age,
                                  &form.Text_Height,  &form.Text_Weight, &form.Text_Misc};
   for (int i = 0; i < 6; ++i) EXPECT_EQ(firstBoxes[i]->TabIndex(), i);
   for (int k = 0; k < kTestCount; ++k) EXPECT_EQ(form.TextEvent(k).TabIndex(), 6 + k);

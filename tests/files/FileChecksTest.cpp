@@ -1,41 +1,27 @@
+// The checks and listing the stored files share: a safe bare name, a path
+// that names a file, the text files of a folder, and a path in a folder.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "files/FileIO.h"
 #include "files/FileUtils.h"
-#include "support/TestForm.h"
+#include "support/TempFolder.h"
 
 namespace rc::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-TEST(CheckFileExists, AsksOnlyWhenReadingAMissingFile) {
-  TestForm t;
-  Form1& form = t.Load();
-  form.CurrentFolder = form.UserDataPath;
-  WriteBytes(fs::path(form.UserDataPath) / "Here.txt", "x");
-
-  form.FileCheckForWriting = 0;
-  form.CheckFileExists("Here.txt");
-  EXPECT_EQ(form.ResolvedPath, PathIn(form.UserDataPath, "Here.txt"));
-  EXPECT_TRUE(t.dialogs.questions.empty());
-
-  form.CheckFileExists("Gone.txt");  // Cancel
-  EXPECT_EQ(form.ResolvedPath, "");
-  t.dialogs.answers = {true};
-  form.CheckFileExists("Gone.txt");  // OK: the path anyway, the read will fail
-  EXPECT_EQ(form.ResolvedPath, PathIn(form.UserDataPath, "Gone.txt"));
-  EXPECT_EQ(t.dialogs.questions, (std::vector<std::string>{"Gone.txt File Does Not Exist", "Gone.txt File Does Not Exist"}));
-
-  form.FileCheckForWriting = 1;
-  form.CheckFileExists("Also gone.txt");
-  EXPECT_EQ(form.ResolvedPath, PathIn(form.UserDataPath, "Also gone.txt"));
-  EXPECT_EQ(t.dialogs.questions.size(), 2u);
-
-  form.CurrentFolder = std::string(1, kPathSeparator);  // a folder that already ends in the separator
-  form.CheckFileExists("x.txt");
-  EXPECT_EQ(form.ResolvedPath, PathIn("", "x.txt"));
+TEST(IsSafeFileName, OnlyBareNamesThatStayInTheirFolder) {
+  for (const char* name :
+       {"Sprinters.txt", "Team A_12-05-2026_2_07_PM_.txt", "Zo\xEB.txt", "a..b.txt", ".hidden.txt"}) {
+    EXPECT_TRUE(IsSafeFileName(name)) << name;
+  }
+  for (const char* name : {"", ".", "..", "../Escape.txt", "sub/x.txt", "sub/../../Escape_1.txt", "a\\b.txt", "c:x.txt",
+                           "tab\there.txt", "line\r\n.txt", "del\x7F.txt"}) {
+    EXPECT_FALSE(IsSafeFileName(name)) << name;
+  }
 }
 
 TEST(IsFile, OnlyExistingFilesCount) {
@@ -73,6 +59,13 @@ TEST(ListTextFiles, EmptyOrMissingFolderGivesOneEmptyName) {
   TempFolder folder;
   EXPECT_EQ(ListTextFiles(folder.Path().string(), ""), (std::vector<std::string>{""}));
   EXPECT_EQ(ListTextFiles(folder / "missing", ""), (std::vector<std::string>{""}));
+}
+
+// A folder that already ends in the separator (the root of a drive) gets no second one.
+TEST(JoinPath, OneSeparatorBetweenFolderAndName) {
+  EXPECT_EQ(JoinPath(PathIn("", ""), "x.txt"), PathIn("", "x.txt"));
+  EXPECT_EQ(JoinPath("data", "x.txt"), PathIn("data", "x.txt"));
+  EXPECT_EQ(JoinPath(PathIn("data", ""), "x.txt"), PathIn("data", "x.txt"));
 }
 
 }  // namespace
