@@ -1,4 +1,5 @@
 // The Enter button: the one commit action, acting on whatever mode is on.
+#include "files/GroupNames.h"
 #include "files/HistoryNames.h"
 #include "shell/EntryBoxes.h"
 #include "files/FileUtils.h"
@@ -54,13 +55,17 @@ void Form1::Command_Enter_Click() {
     Message(kGroupNameMissingMessage);
     return;
   }
-  if (!IsSafeFileName(groupText)) {
-    Message(kInvalidFileNameMessage);
+  // The name is checked before any file is looked at under it: on Windows
+  // even asking after "COM1.txt" reaches a serial port.
+  if (const std::string problem = GroupNameProblem(groupText); !problem.empty()) {
+    Message(problem);
     return;
   }
   const std::string target = GroupFileNameFor(groupText);
-  if (GroupBaseName(target).size() > static_cast<size_t>(kMaxGroupNameBytes)) {
-    Message(kGroupNameTooLongMessage);
+  // A second group whose name differs only in case would be the same file on
+  // Windows: a data folder must work on both systems.
+  if (const std::string other = GroupInOtherCase(ListTextFiles(UserDataPath, ""), target); !other.empty()) {
+    Message(kGroupInOtherCaseMessage + other + kGroupInOtherCaseReason);
     return;
   }
   if (!EntryBoxesStorable(*this, true)) return;

@@ -190,6 +190,9 @@ class Form1 {
   void ShowSeason();        // Enter in season entry
   void DrawSeasonScreen();  // the season's table (one page) and its chart
   void Command_Export_Click();
+  // Earlier Versions: the kept versions of the file on screen (or of every
+  // file of the group) to choose one from and put it back.
+  void Command_Versions_Click();
 
   // ---- Entry and editing ---------------------------------------------------------
   void Command_Enter_Click();

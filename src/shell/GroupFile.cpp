@@ -8,8 +8,8 @@
 namespace rc {
 
 bool Form1::WriteGroupFile() {
-  if (!IsSafeFileName(GroupFileName)) {
-    Message(kInvalidFileNameMessage);
+  if (const std::string problem = FileNameProblem(GroupFileName); !problem.empty()) {
+    Message(problem);
     return false;
   }
   CurrentFolder = UserDataPath;

@@ -24,8 +24,8 @@ bool DeleteChosenFile(Form1& form, const std::string& folder, const std::string&
     form.Message(kFileNameMissingMessage);
     return false;
   }
-  if (!IsSafeFileName(name)) {
-    form.Message(kInvalidFileNameMessage);
+  if (const std::string problem = FileNameProblem(name); !problem.empty()) {
+    form.Message(problem);
     return false;
   }
   if (!form.Ask(kDeleteFileQuestion + name)) return false;

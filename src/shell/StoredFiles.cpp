@@ -19,8 +19,8 @@ void Form1::CheckFileExists(const std::string& name) {
 }
 
 std::optional<std::string> ReadStoredFile(Form1& form, const std::string& folder, const std::string& name) {
-  if (!name.empty() && !IsSafeFileName(name)) {
-    form.Message(kInvalidFileNameMessage);
+  if (const std::string problem = FileNameProblem(name); !name.empty() && !problem.empty()) {
+    form.Message(problem);
     return std::nullopt;
   }
   form.CurrentFolder = folder;

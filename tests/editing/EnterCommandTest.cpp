@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "editing/ResultFixture.h"
 #include "files/FileUtils.h"
 #include "files/FileIO.h"
@@ -11,25 +13,40 @@
 namespace rc::test {
 namespace {
 
+// A group name is refused, before any file is looked at under it, unless it
+// names a file on Windows and Linux alike; every name taken is stored with
+// ".txt", so the group list shows it.
 TEST(EnterCommand, GroupFileNames) {
+  const std::string com1 = std::string(kDeviceNameMessage) + "COM1" + kDeviceNameReason;
   struct Case {
-    const char* typed;
-    const char* fileName;  // empty: refused with the message
-    const char* message;
+    std::string typed;
+    std::string fileName;  // empty: refused with the message
+    std::string message;
   } cases[] = {
-      {"Team", "Team.txt", nullptr},
-      {"Team.txt", "Team.txt", nullptr},
-      {"TEAM.TXT", "TEAM.TXT", nullptr},
-      {"Teamtxt", "Teamtxt", nullptr},
-      {"Team.Txt", "Team.Txt", nullptr},
-      {"Team.tXt", "Team.tXt.txt", nullptr},
-      {"tx", "tx.txt", nullptr},
-      {"new group", "new group.txt", nullptr},
+      {"Team", "Team.txt", ""},
+      {"Team.txt", "Team.txt", ""},
+      {"TEAM.TXT", "TEAM.TXT", ""},
+      {"Teamtxt", "Teamtxt.txt", ""},
+      {"Team.Txt", "Team.Txt", ""},
+      {"Team.tXt", "Team.tXt", ""},
+      {"tx", "tx.txt", ""},
+      {"new group", "new group.txt", ""},
       {"", "", kGroupNameMissingMessage},
       {"New Group", "", kGroupNameMissingMessage},
-      {"../Team", "", kInvalidFileNameMessage},
-      {"a\\b", "", kInvalidFileNameMessage},
-      {"C:Team", "", kInvalidFileNameMessage},
+      {"txt", "", kGroupNameEmptyMessage},
+      {".txt", "", kGroupNameEmptyMessage},
+      {"COM1", "", com1},
+      {"com1.txt", "", std::string(kDeviceNameMessage) + "com1" + kDeviceNameReason},
+      {"AUX", "", std::string(kDeviceNameMessage) + "AUX" + kDeviceNameReason},
+      {"nul", "", std::string(kDeviceNameMessage) + "nul" + kDeviceNameReason},
+      {"Con.TXT", "", std::string(kDeviceNameMessage) + "Con" + kDeviceNameReason},
+      {"lpt9", "", std::string(kDeviceNameMessage) + "lpt9" + kDeviceNameReason},
+      {"A?B", "", kNameCharactersMessage},
+      {"Team.", "", kNameEndMessage},
+      {"Team ", "", kNameEndMessage},
+      {"../Team", "", kNameCharactersMessage},
+      {"a\\b", "", kNameCharactersMessage},
+      {"C:Team", "", kNameCharactersMessage},
       {"..", "", kInvalidFileNameMessage},
   };
   for (const auto& c : cases) {
@@ -38,7 +55,7 @@ TEST(EnterCommand, GroupFileNames) {
     form.GroupFileName = "Before.txt";
     form.Combo1.SetText(c.typed);
     form.Command_Enter_Click();
-    if (c.message) {
+    if (!c.message.empty()) {
       EXPECT_EQ(t.dialogs.messages, std::vector<std::string>{c.message}) << c.typed;
       EXPECT_EQ(form.GroupFileName, "Before.txt") << c.typed;
       EXPECT_TRUE(std::filesystem::is_empty(form.UserDataPath)) << c.typed;
@@ -49,9 +66,39 @@ TEST(EnterCommand, GroupFileNames) {
       EXPECT_EQ(form.Combo1.Text(), c.fileName) << c.typed;
       EXPECT_EQ(form.StartListShown, 1);
       EXPECT_TRUE(IsFile(JoinPath(form.UserDataPath, c.fileName))) << c.typed;
+      const auto& listed = form.Combo1.Items();
+      EXPECT_NE(std::find(listed.begin(), listed.end(), c.fileName), listed.end()) << c.typed << " is not listed";
     }
     EXPECT_TRUE(t.dialogs.questions.empty()) << c.typed;
   }
+}
+
+// "AB" and "ab" are one file on Windows: a second group whose name differs
+// only in case is refused on both systems, naming the group there is, and
+// no file is looked at under the typed name.
+TEST(EnterCommand, ANewGroupDifferingOnlyInCaseIsRefused) {
+  TestForm t;
+  const auto userData = t.folder.Path() / "UserData";
+  std::filesystem::create_directories(userData);
+  const std::string stored = ReadBytes(std::filesystem::path(RC_FIXTURES_DIR) / "files" / "Sprinters.txt");
+  WriteBytes(userData / "ab.txt", stored);
+  Form1& form = t.Load();
+  for (const char* typed : {"AB", "Ab.txt", "aB.TXT"}) {
+    form.Combo1.SetTextFromView(typed);
+    form.Text_Athlete.SetTextFromView("9");
+    form.Text_Name.SetTextFromView("Max");
+    form.Command_Enter_Click();
+    EXPECT_EQ(t.dialogs.messages, std::vector<std::string>{std::string(kGroupInOtherCaseMessage) + "ab.txt" +
+                                                           kGroupInOtherCaseReason})
+        << typed;
+    EXPECT_TRUE(t.dialogs.questions.empty()) << typed;
+    t.dialogs.messages.clear();
+  }
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(userData)) names.push_back(entry.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{"ab.txt"});
+  EXPECT_EQ(ReadBytes(userData / "ab.txt"), stored);
+  EXPECT_EQ(form.Text_Name.Text(), "Max") << "the typed athlete waits in its boxes";
 }
 
 // Typing two athletes and the test names, Enter after each, stores the group file.

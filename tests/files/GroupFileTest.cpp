@@ -188,7 +188,8 @@ TEST(GroupFile, NamesThatLeaveTheFolderAreRefused) {
     form.GroupFileName = name;
     form.WriteGroupFile();
     if (*name) form.ReadGroupFile();
-    std::vector<std::string> expected(*name ? 2 : 1, kInvalidFileNameMessage);
+    const std::string problem = std::string(name) == ".." || !*name ? kInvalidFileNameMessage : kNameCharactersMessage;
+    std::vector<std::string> expected(*name ? 2 : 1, problem);
     EXPECT_EQ(t.dialogs.messages, expected) << name;
     EXPECT_TRUE(t.dialogs.questions.empty()) << name;
     EXPECT_TRUE(FolderNames(form.UserDataPath).empty()) << name;

@@ -208,7 +208,7 @@ TEST(WriteHistoryFile, PathsOutsideTheHistoryFolderAreRefused) {
   Form1& form = t.Load();
   form.HistoryFileName = "../UserData/x.txt";
   form.ReadHistoryFile();
-  EXPECT_EQ(t.dialogs.messages, (std::vector<std::string>{kInvalidFileNameMessage}));
+  EXPECT_EQ(t.dialogs.messages, (std::vector<std::string>{kNameCharactersMessage}));
   EXPECT_TRUE(t.dialogs.questions.empty());
 }
 

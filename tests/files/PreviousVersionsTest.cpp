@@ -1,6 +1,6 @@
 // Earlier versions: every replaced or deleted group file and history is kept
 // first in Previous beside it, the last 20 of each file, under names that
-// sort by time and never collide; without that copy nothing is replaced.
+// never collide; without that copy nothing is replaced.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -82,8 +82,8 @@ TEST(PreviousVersions, WhatAScoreADeletionOrAGroupSaveReplacesIsKeptFirst) {
     c.act(s);
     ASSERT_NE(fs::exists(file) ? ReadBytes(file) : "", before) << "the file was not replaced";
     const std::string stem = file.stem().string();
-    EXPECT_EQ(FolderNames(previous), std::vector<std::string>{stem + "_2024-01-15_10-05-00.txt"});
-    EXPECT_EQ(ReadBytes(previous / (stem + "_2024-01-15_10-05-00.txt")), before);
+    EXPECT_EQ(FolderNames(previous), std::vector<std::string>{stem + "_2024-01-15_10-05-00_v1.txt"});
+    EXPECT_EQ(ReadBytes(previous / (stem + "_2024-01-15_10-05-00_v1.txt")), before);
     EXPECT_TRUE(s.t.dialogs.messages.empty()) << s.t.dialogs.messages.front();
   }
 }
@@ -109,15 +109,15 @@ TEST(PreviousVersions, TheLastTwentyOfEachFileAreKeptUnderNamesThatNeverCollide)
   for (size_t i = 0; i < names.size(); ++i) {
     const int second = static_cast<int>(i) + 5;
     char want[80];
-    std::snprintf(want, sizeof want, "Team_01-15-2024_10_05_AM__2024-01-15_10-05-%02d.txt", second);
+    std::snprintf(want, sizeof want, "Team_01-15-2024_10_05_AM__2024-01-15_10-05-%02d_v%d.txt", second, second + 1);
     EXPECT_EQ(names[i], want);
     EXPECT_EQ(ReadBytes(previous / names[i]), written[static_cast<size_t>(second)]);
     EXPECT_TRUE(IsVersionOf(names[i], kHistory));
     EXPECT_FALSE(IsVersionOf(names[i], "Team.txt"));
   }
-  EXPECT_EQ(FolderNames(s.user / "Previous"), std::vector<std::string>{"Team_2024-01-15_10-05-24.txt"});
+  EXPECT_EQ(FolderNames(s.user / "Previous"), std::vector<std::string>{"Team_2024-01-15_10-05-24_v1.txt"});
 
-  // Writes within one second get counters instead of replacing each other.
+  // Writes within one second get numbers of their own instead of replacing each other.
   TestForm t;
   Form1& form = t.Load();
   FillNumberedResults(form, 1);
@@ -127,9 +127,9 @@ TEST(PreviousVersions, TheLastTwentyOfEachFileAreKeptUnderNamesThatNeverCollide)
     StoreResultsAs(form, kHistory);
   }
   EXPECT_EQ(FolderNames(fs::path(form.TimerDataPath) / "Previous"),
-            (std::vector<std::string>{"Team_01-15-2024_10_05_AM__2024-01-15_10-05-00.txt",
-                                      "Team_01-15-2024_10_05_AM__2024-01-15_10-05-00_2.txt",
-                                      "Team_01-15-2024_10_05_AM__2024-01-15_10-05-00_3.txt"}));
+            (std::vector<std::string>{"Team_01-15-2024_10_05_AM__2024-01-15_10-05-00_v1.txt",
+                                      "Team_01-15-2024_10_05_AM__2024-01-15_10-05-00_v2.txt",
+                                      "Team_01-15-2024_10_05_AM__2024-01-15_10-05-00_v3.txt"}));
 }
 
 TEST(PreviousVersions, ARewriteOfTheSameBytesKeepsNothing) {

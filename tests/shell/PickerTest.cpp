@@ -238,7 +238,7 @@ TEST(Pickers, UnsafeNamesAreNeverDeleted) {
   form.Combo1_KeyUp(kKeyDelete, 0);
   form.ResultsFile.name = "Raw/A_01-15-2024_11_30_AM_.txt";
   form.Combo2_KeyUp(kKeyDelete, 0);
-  EXPECT_EQ(t.dialogs.messages, (std::vector<std::string>(2, kInvalidFileNameMessage)));
+  EXPECT_EQ(t.dialogs.messages, (std::vector<std::string>(2, kNameCharactersMessage)));
   EXPECT_TRUE(t.dialogs.questions.empty());
   EXPECT_TRUE(fs::exists(t.folder.Path() / "TimerData" / "Raw" / "A_01-15-2024_11_30_AM_.txt"));
 }
