@@ -63,7 +63,7 @@ std::optional<size_t> QtDialogs::ChooseFromList(const std::string& prompt, const
   // Wide enough for the entries, as far as the screen allows; long names scroll.
   const QScreen* screen = parent_ ? parent_->screen() : nullptr;
   const int room = screen ? screen->availableGeometry().width() * 9 / 10 : 1000;
-  list->setMinimumWidth(std::min(widest + 40, room));
+  list->setMinimumWidth(std::min(std::max(widest + 40, 480), room));
   if (!entries.empty()) list->setCurrentRow(0);
   layout->addWidget(list);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);

@@ -3,6 +3,7 @@
 // it; Cancel changes nothing; the list is worked with the keys of any list.
 #include <QComboBox>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 
 #include "support/Canvas.h"
@@ -113,7 +114,16 @@ class EarlierVersionsTest : public QObject {
     QCOMPARE(TextAt(w.form().Picture1, w.metrics, 7, 80), std::optional<std::string>("22"));
 
     const auto disk = DiskState(w.Folder());
-    w.Click("Command_Versions");  // no choice: Escape
+    // Open for a while and left with Escape. The window's timer ticks on meanwhile.
+    int ticks = 0, atOpen = -1, atAnswer = -1;
+    QObject::connect(&w.window().Timer1(), &QTimer::timeout, [&] { ++ticks; });
+    w.messages.answerDelayMs = 800;
+    w.messages.onOpen = [&] { atOpen = ticks; };
+    w.messages.beforeAnswer = [&] { atAnswer = ticks; };
+    w.Click("Command_Versions");
+    QVERIFY2(atAnswer - atOpen >= 2, std::to_string(atAnswer - atOpen).c_str());
+    w.messages.answerDelayMs = 0;
+    w.messages.onOpen = w.messages.beforeAnswer = nullptr;
     QCOMPARE(w.messages.lists.size(), size_t(1));
     QCOMPARE(w.messages.lists[0].entries, (std::vector<std::string>{"01-15-2024 10:05:30   3 rows; now 4",
                                                                     "01-15-2024 10:05:00   2 rows; now 4"}));

@@ -29,6 +29,7 @@ std::vector<std::string> MessageBoxes::Texts() const {
 bool MessageBoxes::eventFilter(QObject* watched, QEvent* event) {
   auto* dialog = qobject_cast<QDialog*>(watched);
   if (dialog && dialog->objectName() == QLatin1String(kChoiceDialogName) && event->type() == QEvent::Show) {
+    if (onOpen) onOpen();
     QTimer::singleShot(answerDelayMs, this, [this, guarded = QPointer<QDialog>(dialog)] {
       if (!guarded) return;
       auto* list = guarded->findChild<QListWidget*>(QLatin1String(kChoiceListName));
@@ -42,6 +43,7 @@ bool MessageBoxes::eventFilter(QObject* watched, QEvent* event) {
         choices.pop_front();
       }
       lists.push_back(seen);
+      if (beforeAnswer) beforeAnswer();
       if (!list || !seen.chosen) {
         QTest::keyClick(list ? static_cast<QWidget*>(list) : guarded.data(), Qt::Key_Escape);
         return;

@@ -29,7 +29,7 @@ class MessageBoxes : public QObject {
   std::deque<bool> answers;
   // How long a box stays open before it is answered (its event loop keeps running meanwhile).
   int answerDelayMs = 0;
-  // Called as a box opens and right before it is answered, inside its own event loop.
+  // Called as a box or list opens and right before it is answered, inside its own event loop.
   std::function<void()> onOpen, beforeAnswer;
 
   std::vector<std::string> Texts() const;
