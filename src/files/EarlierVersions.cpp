@@ -40,20 +40,22 @@ Held Holds(StoredKind kind, const std::optional<std::string>& bytes) {
     }
     count = rows.size();
   }
-  const bool history = kind == StoredKind::History;
-  return {count, std::to_string(count) + (count == 1 ? (history ? " row" : " athlete") : (history ? " rows" : " athletes"))};
+  const bool one = count == 1;
+  const char* unit = kind == StoredKind::History ? (one ? " row" : " rows") : (one ? " athlete" : " athletes");
+  return {count, std::to_string(count) + unit};
 }
 
-// What the copy holds against the file now: "now 11", "now deleted", ...
+// A file as it is now: whether it is there, and its bytes if they can be read.
 struct FileNow {
   bool exists = false;
   std::optional<std::string> bytes;
 };
 
+// What the copy holds against the file now: "now 11", "now deleted", ...
 std::string HoldsNow(StoredKind kind, const std::optional<std::string>& copy, const FileNow& now) {
   if (!now.exists) return "now deleted";
   const std::optional<std::string>& file = now.bytes;
-  if (copy && *copy == *file) return "the same as now";
+  if (copy && file && *copy == *file) return "the same as now";
   const Held held = Holds(kind, file);
   return "now " + (held.count ? std::to_string(*held.count) : held.text);
 }

@@ -28,9 +28,10 @@ std::vector<std::string> Parts(const std::string& path, size_t pos, size_t kept 
   return parts;
 }
 
-std::string Joined(std::string text, const std::vector<std::string>& parts, size_t from = 0) {
-  for (size_t i = from; i < parts.size(); ++i) {
-    if (i > from) text += '\\';
+// The parts after text, one "\" between each two.
+std::string Joined(std::string text, const std::vector<std::string>& parts) {
+  for (size_t i = 0; i < parts.size(); ++i) {
+    if (i > 0) text += '\\';
     text += parts[i];
   }
   return text;
@@ -43,9 +44,9 @@ std::string LongPathForm(const std::string& path) {
     return Joined(std::string("\\\\?\\") + path[0] + ":\\", Parts(path, 3));
   }
   const bool twoSlashes = path.size() >= 2 && IsSlash(path[0]) && IsSlash(path[1]);
-  if (!twoSlashes || (path.size() >= 3 && (path[2] == '?' || path[2] == '.') && (path.size() == 3 || IsSlash(path[3])))) {
-    return path;  // relative, on the current drive, or a form of its own already
-  }
+  const bool ownForm = twoSlashes && path.size() >= 3 && (path[2] == '?' || path[2] == '.') &&
+                       (path.size() == 3 || IsSlash(path[3]));
+  if (!twoSlashes || ownForm) return path;  // relative, on the current drive, or a form of its own already
   // A network path: the server and the share stay, whatever ".." follows.
   const std::vector<std::string> parts = Parts(path, 2, 2);
   if (parts.size() < 2) return path;

@@ -32,8 +32,9 @@ std::string DeviceNameIn(const std::string& name) {
 
 std::string FileNameProblem(const std::string& name) {
   if (name.empty() || name == "." || name == "..") return kInvalidFileNameMessage;
+  constexpr std::string_view kKeptByWindows = "<>:\"/\\|?*";
   for (unsigned char ch : name) {
-    if (ch < 0x20 || ch == 0x7F || std::string_view("<>:\"/\\|?*").find(static_cast<char>(ch)) != std::string_view::npos) {
+    if (ch < 0x20 || ch == 0x7F || kKeptByWindows.find(static_cast<char>(ch)) != std::string_view::npos) {
       return kNameCharactersMessage;
     }
   }
