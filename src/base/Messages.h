@@ -16,6 +16,13 @@ inline constexpr const char* kFileDoesNotExistQuestion = " File Does Not Exist";
 // Shown instead of touching the disk when a typed or listed name would reach
 // outside its data folder.
 inline constexpr const char* kInvalidFileNameMessage = "Invalid File Name";
+// Names a data folder must hold on Windows and on Linux alike; each says why.
+inline constexpr const char* kNameCharactersMessage =
+    "Invalid File Name: A Name Cannot Hold < > : \" / \\ | ? * Or Control Characters";
+inline constexpr const char* kNameEndMessage = "Invalid File Name: A Name Cannot End In A Dot Or A Blank";
+// Around the device name a file name begins with ("COM1" of "COM1.txt").
+inline constexpr const char* kDeviceNameMessage = "Invalid File Name: ";
+inline constexpr const char* kDeviceNameReason = " Is The Name Of A Device On Windows";
 inline constexpr const char* kFileNameMissingMessage = "File Name Missing";
 // Before a file name.
 inline constexpr const char* kDeleteFileQuestion = "Delete File  ";
@@ -32,6 +39,16 @@ inline constexpr const char* kStoreAgainQuestion = ". Store again?";
 
 // The season: before the names of the histories it could not read.
 inline constexpr const char* kSeasonUnreadableMessage = "Left Out Of The Season, Cannot Be Read: ";
+
+// Earlier Versions: the list's prompt, begun with the file's name, the
+// group's, or every file, and the end they all share.
+inline constexpr const char* kVersionsOfPrompt = "Earlier Versions Of ";
+inline constexpr const char* kVersionsOfGroupPrompt = "Earlier Versions Of The Files Of Group ";
+inline constexpr const char* kVersionsOfEveryFilePrompt = "Earlier Versions Of Every File";
+inline constexpr const char* kVersionsDeletedIncluded = ", Deleted Files Included";
+inline constexpr const char* kVersionsPromptEnd =
+    ", Newest First. OK Puts The Chosen One Back And Keeps The File As It Is Now As An Earlier Version.";
+inline constexpr const char* kNoEarlierVersionsMessage = "No Earlier Versions Are Kept";
 
 // Export: before the path of the CSV file written.
 inline constexpr const char* kExportedAsMessage = "Exported As ";
@@ -80,6 +97,13 @@ inline constexpr const char* kReplaceGroupQuestion = " Already Exists: Replace I
 // Every history and raw copy of a group is named after it; longer names do not fit the file system.
 inline constexpr int kMaxGroupNameBytes = 200;
 inline constexpr const char* kGroupNameTooLongMessage = "Group Name Too Long: At Most 200 Characters";
+// "txt" and ".txt" alone name no group.
+inline constexpr const char* kGroupNameEmptyMessage = "Group Name Missing: Type A Name Before \".txt\"";
+// Around the existing group file whose name differs from the typed one only in case.
+inline constexpr const char* kGroupInOtherCaseMessage = "The Group ";
+inline constexpr const char* kGroupInOtherCaseReason =
+    " Already Exists: Names That Differ Only In Case Are One File On Windows. Choose It From The List Or Type "
+    "Another Name.";
 // After a box's label: text the line- and comma-based files cannot hold.
 inline constexpr const char* kControlCharacterMessage = ": Line Breaks, Tabs And Control Characters Cannot Be Stored";
 inline constexpr const char* kCommaMessage = ": Commas Cannot Be Stored In Athlete Fields";

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,16 @@ class Dialogs {
   // between events, it is asked at once.
   virtual void AskAfterTick(const std::string& text, std::function<void(bool)> answered) {
     answered(AskOkCancel(text));
+  }
+  // A modal list box under prompt, with OK and Cancel, the first entry
+  // chosen as it opens and the keys of any list box (arrows, Home, End, Page
+  // Up and Down, Return for OK, Escape for Cancel): the index of the entry
+  // chosen with OK, or nothing for Cancel. Where no list can be shown,
+  // nothing is chosen.
+  virtual std::optional<size_t> ChooseFromList(const std::string& prompt, const std::vector<std::string>& entries) {
+    (void)prompt;
+    (void)entries;
+    return std::nullopt;
   }
 };
 

@@ -2,23 +2,10 @@
 
 #include "files/FileSystem.h"
 #include "files/FileUtils.h"
+#include "files/NameCase.h"
 
 namespace rc {
 namespace {
-
-// Upper case in Windows-1252, the letters with accents included, so that
-// names sort as on Windows.
-unsigned char UpperCp1252(unsigned char ch) {
-  if (ch >= 'a' && ch <= 'z') return static_cast<unsigned char>(ch - 32);
-  if (ch >= 0xE0 && ch <= 0xFE && ch != 0xF7) return static_cast<unsigned char>(ch - 32);
-  switch (ch) {
-    case 0x9A: return 0x8A;  // š
-    case 0x9C: return 0x8C;  // œ
-    case 0x9E: return 0x8E;  // ž
-    case 0xFF: return 0x9F;  // ÿ
-    default: return ch;
-  }
-}
 
 bool EndsWithTxt(const std::string& name) {
   static const std::string kExtension = ".TXT";
@@ -41,7 +28,7 @@ bool ListedBefore(const std::string& a, const std::string& b) {
 std::vector<std::string> ListTextFiles(const std::string& folder, const std::string& prefix) {
   std::vector<std::string> names;
   for (std::string& name : Files().FileNamesIn(folder)) {
-    if (name.size() >= prefix.size() + 4 && name.compare(0, prefix.size(), prefix) == 0 && EndsWithTxt(name)) {
+    if (name.size() >= prefix.size() + 4 && NameContinuesWith(name, 0, prefix) && EndsWithTxt(name)) {
       names.push_back(std::move(name));
     }
   }

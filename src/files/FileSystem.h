@@ -35,6 +35,8 @@ class FileSystem {
   // The platform's own separator ("/" or "\").
   virtual char Separator() const = 0;
   virtual bool IsAbsolutePath(const std::string& path) const = 0;
+  // true where two names differing only in case are one file (Windows).
+  virtual bool IgnoresCase() const = 0;
 };
 
 // The operating system's file system: whichever implementation the build links.

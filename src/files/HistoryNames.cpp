@@ -5,15 +5,13 @@
 #include "files/FileIO.h"
 #include "files/FileSystem.h"
 #include "files/HistoryStamp.h"
+#include "files/NameCase.h"
 
 namespace rc {
 
 std::string GroupFileNameFor(const std::string& groupText) {
-  if (groupText.size() >= 3) {
-    std::string last = groupText.substr(groupText.size() - 3);
-    if (last == "txt" || last == "TXT" || last == "Txt") return groupText;
-  }
-  return groupText + ".txt";
+  const bool hasExtension = groupText.size() >= 4 && FoldedName(groupText.substr(groupText.size() - 4)) == ".TXT";
+  return hasExtension ? groupText : groupText + ".txt";
 }
 
 std::string GroupBaseName(const std::string& groupFileName) {

@@ -13,8 +13,8 @@ inline constexpr const char* kRawUploadFolder = "Raw";
 inline constexpr const char* kNoGroupName = "NoGroup";
 
 // The group file a typed group name is stored as: the text with ".txt" added
-// unless it already ends in one of the spellings group files have always used
-// ("txt", "TXT", "Txt").
+// unless it already ends in ".txt" in any case, so that every group file is
+// one the group list shows ("Teamtxt" is "Teamtxt.txt").
 std::string GroupFileNameFor(const std::string& groupText);
 
 // The group file name less its last four characters (its ".txt").

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "files/NameCase.h"
+
 namespace rc {
 namespace {
 
@@ -38,7 +40,11 @@ std::optional<HistoryStamp> ParseHistoryStamp(const std::string& name, const std
   HistoryStamp stamp;
   LocalDateTime& w = stamp.when;
   size_t pos = 0;
-  if (!Literal(name, pos, groupBase) || !Literal(name, pos, "_")) return std::nullopt;
+  // The group's part as the file system compares names: on Windows the
+  // histories of "ab" are those of "AB", since they are one group file there.
+  if (!NameContinuesWith(name, 0, groupBase)) return std::nullopt;
+  pos = groupBase.size();
+  if (!Literal(name, pos, "_")) return std::nullopt;
   if (!Digits(name, pos, 2, 2, w.month) || !Literal(name, pos, "-") || !Digits(name, pos, 2, 2, w.day) ||
       !Literal(name, pos, "-") || !Digits(name, pos, 4, 4, w.year) || !Literal(name, pos, "_")) {
     return std::nullopt;

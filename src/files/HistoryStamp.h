@@ -25,7 +25,8 @@ struct HistoryStamp {
 };
 
 // The stamp of a name the program makes for the group's histories; nothing
-// for any other name. From noon on the name's hour is a plain number less 12
+// for any other name. The group's part is compared as the file system
+// compares names (files/NameCase.h). From noon on the name's hour is a plain number less 12
 // ("0_30_PM" is 12:30), before noon it keeps two digits ("00_15_AM" is 0:15).
 std::optional<HistoryStamp> ParseHistoryStamp(const std::string& name, const std::string& groupBase);
 

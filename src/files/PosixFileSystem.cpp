@@ -124,6 +124,8 @@ class PosixFileSystem final : public FileSystem {
   char Separator() const override { return '/'; }
 
   bool IsAbsolutePath(const std::string& path) const override { return !path.empty() && path.front() == '/'; }
+
+  bool IgnoresCase() const override { return false; }
 };
 
 }  // namespace

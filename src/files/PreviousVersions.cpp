@@ -1,85 +1,26 @@
 #include "files/PreviousVersions.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <tuple>
 #include <vector>
 
 #include "files/FileIO.h"
 #include "files/FileSystem.h"
+#include "files/VersionNames.h"
 
 namespace rc {
 namespace {
 
-// A file name fits 255 bytes, and so must the temporary name it is written
-// under first (a dot before it and 22 bytes after it).
-constexpr size_t kLongestVersionName = 255 - 23;
-constexpr size_t kStampLength = 20;  // "_2026-12-12_21-40-05"
-constexpr size_t kLongestCounter = 6;  // "_99999"
-
-struct SplitName {
-  std::string folder, stem, extension;  // extension with its dot, or empty
+struct SplitPath {
+  std::string folder, name;
 };
 
-SplitName Split(const std::string& path) {
-  size_t slash = path.find_last_of("/\\");
-  SplitName split;
-  split.folder = slash == std::string::npos ? "" : path.substr(0, slash);
-  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  size_t dot = name.rfind('.');
-  if (dot == std::string::npos || dot == 0) dot = name.size();
-  split.stem = name.substr(0, dot);
-  split.extension = name.substr(dot);
-  return split;
-}
-
-// The stem as version names begin: a very long one is cut so that every
-// version name fits.
-std::string VersionStem(const std::string& stem, const std::string& extension) {
-  size_t room = kLongestVersionName - kStampLength - kLongestCounter - std::min(extension.size(), size_t{8});
-  return stem.substr(0, room);
-}
-
-// The date, time and counter of a version name of the file; nothing for any other name.
-std::optional<std::tuple<std::string, int>> VersionKey(const std::string& versionName, const std::string& fileName) {
-  const SplitName file = Split(fileName);
-  const std::string stem = VersionStem(file.stem, file.extension);
-  const std::string& ext = file.extension;
-  if (versionName.size() < stem.size() + kStampLength + ext.size()) return std::nullopt;
-  if (versionName.compare(0, stem.size(), stem) != 0) return std::nullopt;
-  if (versionName.compare(versionName.size() - ext.size(), ext.size(), ext) != 0) return std::nullopt;
-  const std::string rest = versionName.substr(stem.size(), versionName.size() - stem.size() - ext.size());
-  // "_dddd-dd-dd_dd-dd-dd", then "_" and a counter or nothing.
-  const char* pattern = "_dddd-dd-dd_dd-dd-dd";
-  for (size_t i = 0; i < kStampLength; ++i) {
-    if (i >= rest.size()) return std::nullopt;
-    char want = pattern[i], ch = rest[i];
-    if (want == 'd' ? !(ch >= '0' && ch <= '9') : ch != want) return std::nullopt;
-  }
-  int counter = 1;
-  if (rest.size() > kStampLength) {
-    std::string tail = rest.substr(kStampLength);
-    if (tail.size() < 2 || tail.size() > kLongestCounter || tail[0] != '_' ||
-        tail.find_first_not_of("0123456789", 1) != std::string::npos) {
-      return std::nullopt;
-    }
-    counter = std::stoi(tail.substr(1));
-  }
-  return std::make_tuple(rest.substr(0, kStampLength), counter);
-}
-
-std::string Stamp(const LocalDateTime& now) {
-  char buffer[40];
-  std::snprintf(buffer, sizeof buffer, "_%04d-%02d-%02d_%02d-%02d-%02d", now.year % 10000, now.month % 100,
-                now.day % 100, now.hour % 100, now.minute % 100, now.second % 100);
-  return buffer;
+SplitPath Split(const std::string& path) {
+  const size_t slash = path.find_last_of("/\\");
+  if (slash == std::string::npos) return {"", path};
+  return {path.substr(0, slash), path.substr(slash + 1)};
 }
 
 }  // namespace
-
-bool IsVersionOf(const std::string& versionName, const std::string& fileName) {
-  return VersionKey(versionName, fileName).has_value();
-}
 
 std::optional<std::string> KeepPreviousVersion(const std::string& path, const LocalDateTime& now,
                                                const std::string* replacement) {
@@ -88,14 +29,14 @@ std::optional<std::string> KeepPreviousVersion(const std::string& path, const Lo
   auto bytes = fs.ReadWholeFile(path);
   if (!bytes) return std::nullopt;
   if (replacement && *replacement == *bytes) return std::string();  // nothing would be lost
-  const SplitName file = Split(path);
+  const SplitPath file = Split(path);
   const std::string folder = JoinPath(file.folder, kPreviousFolder);
   if (!fs.MakeFolders(folder)) return std::nullopt;
-  const std::string base = VersionStem(file.stem, file.extension) + Stamp(now);
-  std::string copy = JoinPath(folder, base + file.extension);
-  for (int counter = 2; fs.Exists(copy); ++counter) {
-    copy = JoinPath(folder, base + "_" + std::to_string(counter) + file.extension);
-  }
+  // Numbered after every copy in the folder, so that the newest is known
+  // whatever the clock said when each was made.
+  uint64_t number = NextVersionNumber(fs.FileNamesIn(folder));
+  std::string copy = JoinPath(folder, MakeVersionName(file.name, now, number));
+  while (fs.Exists(copy)) copy = JoinPath(folder, MakeVersionName(file.name, now, ++number));
   if (!fs.WriteFileReplacing(copy, *bytes)) return std::nullopt;
   return copy;
 }
@@ -108,22 +49,28 @@ KeptChange ChangeKeepingPrevious(const std::string& path, const LocalDateTime& n
     if (!kept->empty()) Files().RemoveFile(*kept);
     return KeptChange::Failed;
   }
-  if (!kept->empty()) DropOldVersions(path);
+  if (!kept->empty()) DropOldVersions(path, Split(*kept).name);
   return KeptChange::Done;
 }
 
-void DropOldVersions(const std::string& path) {
+void DropOldVersions(const std::string& path, const std::string& kept) {
   FileSystem& fs = Files();
-  const SplitName file = Split(path);
-  const std::string fileName = file.stem + file.extension;
+  const SplitPath file = Split(path);
   const std::string folder = JoinPath(file.folder, kPreviousFolder);
-  std::vector<std::pair<std::tuple<std::string, int>, std::string>> versions;
+  std::vector<std::pair<VersionName, std::string>> versions;
   for (std::string& name : fs.FileNamesIn(folder)) {
-    if (auto key = VersionKey(name, fileName)) versions.emplace_back(*key, std::move(name));
+    auto version = ParseVersionName(name);
+    if (version && IsOnlyVersionOf(*version, file.name)) versions.emplace_back(std::move(*version), std::move(name));
   }
   if (versions.size() <= static_cast<size_t>(kKeptVersions)) return;
-  std::sort(versions.begin(), versions.end());
-  for (size_t i = 0; i + kKeptVersions < versions.size(); ++i) fs.RemoveFile(JoinPath(folder, versions[i].second));
+  std::sort(versions.begin(), versions.end(),
+            [](const auto& a, const auto& b) { return a.first.MadeBefore(b.first); });
+  size_t excess = versions.size() - kKeptVersions;
+  for (size_t i = 0; i < versions.size() && excess > 0; ++i) {
+    if (versions[i].second == kept) continue;
+    fs.RemoveFile(JoinPath(folder, versions[i].second));
+    --excess;
+  }
 }
 
 }  // namespace rc

@@ -1,6 +1,8 @@
 // The file system of Windows. The program's names are Windows-1252 bytes;
 // they cross into the system as UTF-16 through the wide calls, so a name like
-// "José" means the same file whatever code page the machine runs with.
+// "José" means the same file whatever code page the machine runs with, and
+// absolute paths in their long form (files/LongPaths.h), so a folder deep in
+// a user's documents still holds the longest names the program makes.
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
 #endif
@@ -11,6 +13,7 @@
 #include <random>
 
 #include "files/FileSystem.h"
+#include "files/LongPaths.h"
 #include "files/WideNames.h"
 
 namespace rc {
@@ -20,7 +23,10 @@ bool IsSlash(char ch) { return ch == '\\' || ch == '/'; }
 
 constexpr DWORD kMissing = INVALID_FILE_ATTRIBUTES;
 
-DWORD AttributesOf(const std::string& path) { return ::GetFileAttributesW(Wide(path).c_str()); }
+// A path as the wide calls take it, past 260 characters too.
+std::wstring SystemPath(const std::string& path) { return Wide(LongPathForm(path)); }
+
+DWORD AttributesOf(const std::string& path) { return ::GetFileAttributesW(SystemPath(path).c_str()); }
 
 // A name in the target's folder that no other file has, beginning with the
 // target's name so a stray one is recognisable.
@@ -52,9 +58,15 @@ constexpr DWORD kKeptAttributes =
 class WindowsFileSystem final : public FileSystem {
  public:
   std::optional<std::string> ReadWholeFile(const std::string& path) override {
-    HANDLE file = ::CreateFileW(Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+    HANDLE file = ::CreateFileW(SystemPath(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+    // Only a file on a disk: a device (a serial port, the console) could
+    // make the read wait for ever.
+    if (::GetFileType(file) != FILE_TYPE_DISK) {
+      ::CloseHandle(file);
+      return std::nullopt;
+    }
     std::string bytes;
     char buffer[65536];
     bool ok = true;
@@ -79,7 +91,7 @@ class WindowsFileSystem final : public FileSystem {
     const bool replacing = old != kMissing;
     if (replacing && (old & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) != 0) return false;
 
-    const std::wstring temporary = Wide(TemporaryNameFor(path));
+    const std::wstring temporary = SystemPath(TemporaryNameFor(path));
     HANDLE file = ::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
                                 nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
@@ -89,7 +101,8 @@ class WindowsFileSystem final : public FileSystem {
       ok = ::SetFileAttributesW(temporary.c_str(), old & kKeptAttributes);
     }
     if (ok) {
-      ok = ::MoveFileExW(temporary.c_str(), Wide(path).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+      ok = ::MoveFileExW(temporary.c_str(), SystemPath(path).c_str(),
+                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
     }
     if (!ok) ::DeleteFileW(temporary.c_str());
     return ok;
@@ -112,14 +125,16 @@ class WindowsFileSystem final : public FileSystem {
     // already there simply refuses, and the last check decides.
     for (size_t i = 1; i < path.size(); ++i) {
       if (IsSlash(path[i]) && !IsSlash(path[i - 1]) && path[i - 1] != ':') {
-        ::CreateDirectoryW(Wide(path.substr(0, i)).c_str(), nullptr);
+        ::CreateDirectoryW(SystemPath(path.substr(0, i)).c_str(), nullptr);
       }
     }
-    ::CreateDirectoryW(Wide(path).c_str(), nullptr);
+    ::CreateDirectoryW(SystemPath(path).c_str(), nullptr);
     return IsFolder(path);
   }
 
-  bool RemoveFile(const std::string& path) override { return IsFile(path) && ::DeleteFileW(Wide(path).c_str()); }
+  bool RemoveFile(const std::string& path) override {
+    return IsFile(path) && ::DeleteFileW(SystemPath(path).c_str());
+  }
 
   std::vector<std::string> FileNamesIn(const std::string& folder) override {
     std::vector<std::string> names;
@@ -128,7 +143,7 @@ class WindowsFileSystem final : public FileSystem {
     pattern += '*';
     WIN32_FIND_DATAW found;
     HANDLE search =
-        ::FindFirstFileExW(Wide(pattern).c_str(), FindExInfoBasic, &found, FindExSearchNameMatch, nullptr, 0);
+        ::FindFirstFileExW(SystemPath(pattern).c_str(), FindExInfoBasic, &found, FindExSearchNameMatch, nullptr, 0);
     if (search == INVALID_HANDLE_VALUE) return names;
     do {
       if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) names.push_back(Narrow(found.cFileName));
@@ -161,6 +176,8 @@ class WindowsFileSystem final : public FileSystem {
     const bool network = path.size() >= 2 && IsSlash(path[0]) && IsSlash(path[1]);
     return drive || network;
   }
+
+  bool IgnoresCase() const override { return true; }
 
  private:
   static std::wstring CurrentFolder() {

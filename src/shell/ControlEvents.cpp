@@ -21,6 +21,7 @@ ControlEvents Form1::EventsOf(const Control& control) {
       {&Command_SortRank, &Form1::Command_SortRank_Click},
       {&Command_Season, &Form1::Command_Season_Click},
       {&Command_Export, &Form1::Command_Export_Click},
+      {&Command_Versions, &Form1::Command_Versions_Click},
       {&PrintC, &Form1::PrintC_Click},
       {&Command_Finish, &Form1::Command_Finish_Click},
       {&Command_Split, &Form1::Command_Split_Click},

@@ -5,6 +5,7 @@
 #include "editing/EntryText.h"
 #include "files/FileIO.h"
 #include "files/FileUtils.h"
+#include "files/GroupNames.h"
 #include "files/HistoryNames.h"
 #include "shell/EntryBoxes.h"
 #include "shell/Form1.h"
@@ -43,13 +44,17 @@ void Form1::SaveGroupFromBoxes() {
     Message(kGroupNameMissingMessage);
     return;
   }
-  if (!IsSafeFileName(groupText)) {
-    Message(kInvalidFileNameMessage);
+  // The name is checked before any file is looked at under it: on Windows
+  // even asking after "COM1.txt" reaches a serial port.
+  if (const std::string problem = GroupNameProblem(groupText); !problem.empty()) {
+    Message(problem);
     return;
   }
   const std::string target = GroupFileNameFor(groupText);
-  if (GroupBaseName(target).size() > static_cast<size_t>(kMaxGroupNameBytes)) {
-    Message(kGroupNameTooLongMessage);
+  // A second group whose name differs only in case would be the same file on
+  // Windows: a data folder must work on both systems.
+  if (const std::string other = GroupInOtherCase(ListTextFiles(folders_.userData, ""), target); !other.empty()) {
+    Message(kGroupInOtherCaseMessage + other + kGroupInOtherCaseReason);
     return;
   }
   if (const std::string problem = EntryBoxesProblem(*this, true); !problem.empty()) {

@@ -96,6 +96,11 @@ bool Form1::Ask(const std::string& text) {
   return platform_.dialogs.AskOkCancel(text);
 }
 
+std::optional<size_t> Form1::Choose(const std::string& prompt, const std::vector<std::string>& entries) {
+  Counted open(boxesOpen_);
+  return platform_.dialogs.ChooseFromList(prompt, entries);
+}
+
 void Form1::AskThen(const std::string& text, std::function<void(bool)> answered) {
   if (!insideTick_) {
     answered(Ask(text));

@@ -94,6 +94,8 @@ class Form1 {
   void Event(const std::function<void()>& handler);
   void Message(const std::string& text);
   bool Ask(const std::string& text);
+  // A list to choose from, as a box: the index chosen with OK, nothing for Cancel.
+  std::optional<size_t> Choose(const std::string& prompt, const std::vector<std::string>& entries);
   // Asks, and hands the answer on: from inside the tick once it has returned.
   void AskThen(const std::string& text, std::function<void(bool)> answered);
   bool Idle() const { return eventDepth_ == 0 && boxesOpen_ == 0; }
@@ -183,6 +185,9 @@ class Form1 {
   void Command_Season_Click();
   void Command_Instructions_Click();
   void Command_Export_Click();
+  // Earlier Versions: the kept versions of the file on screen (or of every
+  // file of the group) to choose one from and put it back.
+  void Command_Versions_Click();
 
   // ---- Entry and editing ---------------------------------------------------------------
   void Command_Enter_Click();

@@ -111,8 +111,8 @@ bool Form1::DeleteListedFile(const std::string& folder, const FileBinding& targe
     Message(kFileNameMissingMessage);
     return false;
   }
-  if (!IsSafeFileName(target.name)) {
-    Message(kInvalidFileNameMessage);
+  if (const std::string problem = FileNameProblem(target.name); !problem.empty()) {
+    Message(problem);
     return false;
   }
   const std::string path = JoinPath(folder, target.name);

@@ -57,8 +57,9 @@ std::string LeftOutLinesMessage(const std::string& name, const GroupFileContents
 }
 
 std::optional<std::string> Form1::ReadStoredFile(const std::string& folder, const std::string& name) {
-  if (!name.empty() && !IsSafeFileName(name)) {
-    Message(kInvalidFileNameMessage);
+  // Checked before any file call: on Windows even looking at "COM1.txt" reaches a device.
+  if (const std::string problem = FileNameProblem(name); !name.empty() && !problem.empty()) {
+    Message(problem);
     return std::nullopt;
   }
   const std::string path = JoinPath(folder, name);
@@ -134,8 +135,8 @@ bool Form1::LoadHistory(const std::string& name) {
 }
 
 bool Form1::StoreStartList(const std::string& name, const StartList& list) {
-  if (!IsSafeFileName(name)) {
-    Message(kInvalidFileNameMessage);
+  if (const std::string problem = FileNameProblem(name); !problem.empty()) {
+    Message(problem);
     return false;
   }
   std::string bytes = BuildGroupFileBytes(name, FormatDate(Now()), list.testNames, list.athletes);
@@ -146,8 +147,8 @@ bool Form1::StoreStartList(const std::string& name, const StartList& list) {
 }
 
 bool Form1::StoreResults(const std::string& name, const ResultsTable& table) {
-  if (!IsSafeFileName(name)) {
-    Message(kInvalidFileNameMessage);
+  if (const std::string problem = FileNameProblem(name); !problem.empty()) {
+    Message(problem);
     return false;
   }
   std::string bytes = HistoryBytesOf(name, FormatDate(Now()), table, doc_.startList);

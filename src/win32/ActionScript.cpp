@@ -7,6 +7,7 @@
 #include "win32/MainWindow.h"
 #include "win32/Twips.h"
 #include "win32/WideText.h"
+#include "win32/Win32Dialogs.h"
 
 namespace rc {
 namespace {
@@ -172,12 +173,34 @@ bool ActionScript::Run(const std::string& step) {
       return std::wstring(buffer);
     }());
     Log("box " + text);
-    // "*" before a text stands for anything the box says before it.
-    const bool matches = argument.rfind('*', 0) == 0
-                             ? text.size() >= argument.size() - 1 &&
-                                   text.compare(text.size() - (argument.size() - 1), std::string::npos, argument, 1) == 0
-                             : text == argument;
+    // "*" before a text stands for anything the box says before it, after it for anything after.
+    const bool ending = argument.rfind('*', 0) == 0;
+    const bool beginning = !ending && !argument.empty() && argument.back() == '*';
+    const bool matches =
+        ending ? text.size() >= argument.size() - 1 &&
+                     text.compare(text.size() - (argument.size() - 1), std::string::npos, argument, 1) == 0
+        : beginning ? text.rfind(argument.substr(0, argument.size() - 1), 0) == 0
+                    : text == argument;
     if (!matches) Fail("the box says \"" + text + "\", not \"" + argument + "\"");
+    const int button = name == "Cancel" ? IDCANCEL : IDOK;
+    PostMessageW(box, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(box, button)));
+    return true;
+  }
+  if (verb == "list") {
+    HWND box = FindBox();
+    HWND list = box ? GetDlgItem(box, kChoiceListId) : nullptr;
+    if (!list) return false;
+    const LRESULT count = SendMessageW(list, LB_GETCOUNT, 0, 0);
+    LRESULT chosen = LB_ERR;
+    for (LRESULT i = 0; i < count; ++i) {
+      std::wstring entry(static_cast<size_t>(SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0)), L'\0');
+      SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(entry.data()));
+      const std::string text = ToUtf8(entry);
+      Log("list-entry " + text);
+      if (chosen == LB_ERR && (argument == "*" || text.rfind(argument, 0) == 0)) chosen = i;
+    }
+    if (chosen == LB_ERR) Fail("no entry beginning \"" + argument + "\" in the list");
+    SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(chosen), 0);
     const int button = name == "Cancel" ? IDCANCEL : IDOK;
     PostMessageW(box, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(box, button)));
     return true;

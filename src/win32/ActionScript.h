@@ -27,7 +27,10 @@ class ActionScript {
   //   canvas-click LINE        a left click on the upper half of a canvas line
   //   key CONTROL CODE         a key (a virtual-key number) pressed and let go in the control
   //   await-box                waits until a message box is open
-  //   box BUTTON TEXT          waits for a message box saying TEXT ("*TEXT": ending so), answers OK or Cancel
+  //   box BUTTON TEXT          waits for a message box saying TEXT ("*TEXT": ending so, "TEXT*": beginning so),
+  //                            answers OK or Cancel
+  //   list BUTTON TEXT         waits for a list to choose from, logs its entries, chooses the first entry
+  //                            beginning with TEXT ("*": the first entry) and answers OK or Cancel
   //   expect CONTROL TEXT      waits until the control shows TEXT
   //   pause NAME               writes NAME.ready beside the log and waits for NAME.go
   //   boxes                    logs every control's box in twips

@@ -35,7 +35,10 @@ TEST(IsFile, OnlyExistingFilesCount) {
   EXPECT_FALSE(IsFile(""));
 }
 
-TEST(ListTextFiles, SortedTextFilesWithTheExactPrefix) {
+// The prefix is compared as the file system compares names: exactly on
+// Linux, without regard to case on Windows, where "a_2.txt" and "A_2.txt"
+// are one file.
+TEST(ListTextFiles, SortedTextFilesWithThePrefixAsTheSystemComparesNames) {
   TempFolder folder;
   for (const char* name : {"b.txt", "A.TXT", "a_2.txt", "Ab_1.txt", "A_1.Txt", ".hidden.txt", "c.txt.bak", "notes.doc",
                            ".A_1.txt.0123456789abcdef.tmp"}) {
@@ -49,9 +52,11 @@ TEST(ListTextFiles, SortedTextFilesWithTheExactPrefix) {
   WriteBytes(folder.Path() / "Raw" / "A_raw.txt", "");
 
   EXPECT_EQ(ListTextFiles(folder.Path().string(), ""), all);
-  EXPECT_EQ(ListTextFiles(folder.Path().string(), "A_"), (std::vector<std::string>{"A_1.Txt"}));
+  const std::vector<std::string> underA =
+      kNamesDifferByCase ? std::vector<std::string>{"A_1.Txt"} : std::vector<std::string>{"A_1.Txt", "a_2.txt"};
+  EXPECT_EQ(ListTextFiles(folder.Path().string(), "A_"), underA);
   EXPECT_EQ(ListTextFiles(folder.Path().string(), "AB_"),
-            (std::vector<std::string>{kNamesDifferByCase ? "AB_1.txt" : ""}));  // the prefix is exact, case and all
+            (std::vector<std::string>{kNamesDifferByCase ? "AB_1.txt" : "Ab_1.txt"}));
   EXPECT_EQ(ListTextFiles(folder.Path().string(), "Zed_"), (std::vector<std::string>{""}));
 }
 

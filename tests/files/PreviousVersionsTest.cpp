@@ -1,6 +1,6 @@
 // Earlier versions of a stored file, on real files: kept in Previous beside
-// it before each change, the last 20 of each file, under names that sort by
-// time and never collide; without that copy the change is not made.
+// it before each change, the last 20 of each file, numbered as they are made
+// so that no two collide; without that copy the change is not made.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -37,31 +37,32 @@ TEST(PreviousVersions, TheLastTwentyOfEachFileAreKeptUnderNamesThatNeverCollide)
     const int second = n < 3 ? 0 : n;  // three writes within one second
     ASSERT_EQ(Replace(history, "history " + std::to_string(n + 1), At(second)), KeptChange::Done);
     if (n == 2) {
-      // Writes within one second get counters instead of replacing each other.
-      EXPECT_EQ(FolderNames(previous), (std::vector<std::string>{"Team_01-15-2024_10_05_AM__2024-01-15_10-05-00.txt",
-                                                                 "Team_01-15-2024_10_05_AM__2024-01-15_10-05-00_2.txt",
-                                                                 "Team_01-15-2024_10_05_AM__2024-01-15_10-05-00_3.txt",
-                                                                 "Team_2024-01-15_10-05-00.txt"}));
+      // Writes within one second get numbers of their own instead of replacing
+      // each other; the numbers run on across the folder's files.
+      EXPECT_EQ(FolderNames(previous), (std::vector<std::string>{"Team_01-15-2024_10_05_AM__2024-01-15_10-05-00_v2.txt",
+                                                                 "Team_01-15-2024_10_05_AM__2024-01-15_10-05-00_v3.txt",
+                                                                 "Team_01-15-2024_10_05_AM__2024-01-15_10-05-00_v4.txt",
+                                                                 "Team_2024-01-15_10-05-00_v1.txt"}));
     }
   }
 
   std::vector<std::string> names = FolderNames(previous);
   ASSERT_EQ(names.size(), 21u);
-  EXPECT_EQ(names.back(), "Team_2024-01-15_10-05-00.txt");
+  EXPECT_EQ(names.back(), "Team_2024-01-15_10-05-00_v1.txt");
   EXPECT_EQ(ReadBytes(previous / names.back()), "group 0");
   names.pop_back();
   // The five oldest went: the three of second 0 and those of seconds 3 and 4.
   for (size_t i = 0; i < names.size(); ++i) {
     const int second = static_cast<int>(i) + 5;
     char want[80];
-    std::snprintf(want, sizeof want, "Team_01-15-2024_10_05_AM__2024-01-15_10-05-%02d.txt", second);
+    std::snprintf(want, sizeof want, "Team_01-15-2024_10_05_AM__2024-01-15_10-05-%02d_v%d.txt", second, second + 2);
     EXPECT_EQ(names[i], want);
     EXPECT_EQ(ReadBytes(previous / names[i]), written[static_cast<size_t>(second)]);
     EXPECT_TRUE(IsVersionOf(names[i], kHistory));
     EXPECT_FALSE(IsVersionOf(names[i], "Team.txt"));
   }
-  EXPECT_TRUE(IsVersionOf("Team_2024-01-15_10-05-00.txt", "Team.txt"));
-  EXPECT_FALSE(IsVersionOf("Team_2024-01-15_10-05-00.txt", kHistory));
+  EXPECT_TRUE(IsVersionOf("Team_2024-01-15_10-05-00_v1.txt", "Team.txt"));
+  EXPECT_FALSE(IsVersionOf("Team_2024-01-15_10-05-00_v1.txt", kHistory));
 }
 
 TEST(PreviousVersions, NothingIsKeptWhereNothingWouldBeLost) {
@@ -97,7 +98,7 @@ TEST(PreviousVersions, ADeletedFileIsKeptFirst) {
   WriteBytes(file, "athletes");
   EXPECT_EQ(ChangeKeepingPrevious(file.string(), At(7), nullptr, [&] { return fs::remove(file); }), KeptChange::Done);
   EXPECT_EQ(FolderNames(folder.Path()), std::vector<std::string>{"Previous"});
-  EXPECT_EQ(ReadBytes(folder.Path() / "Previous" / "Team_2024-01-15_10-05-07.txt"), "athletes");
+  EXPECT_EQ(ReadBytes(folder.Path() / "Previous" / "Team_2024-01-15_10-05-07_v1.txt"), "athletes");
 }
 
 // A group name of 200 bytes makes history names of over 220; their versions

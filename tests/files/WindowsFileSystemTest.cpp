@@ -213,5 +213,11 @@ TEST(WindowsFiles, StartFolderIsTheCurrentFolderInWindows1252) {
   }
 }
 
+// A device is no file: reading one could wait for ever (a serial port) or
+// give bytes no stored file holds.
+TEST(WindowsFiles, DevicesAreNeverReadAsFiles) {
+  for (const char* device : {"NUL", "\\\\.\\NUL"}) EXPECT_EQ(ReadWholeFile(device), std::nullopt) << device;
+}
+
 }  // namespace
 }  // namespace rc::test

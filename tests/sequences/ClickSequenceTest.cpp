@@ -156,6 +156,7 @@ class Session {
   void Step(int step) {
     Form1& form = c_.form;
     c_.ClearBoxes();
+    c_.dialogs.lists.clear();
     answers_.clear();
     for (int i = 0; i < 8; ++i) answers_.push_back(random_() % 3 != 0);
     c_.dialogs.answers.assign(answers_.begin(), answers_.end());
@@ -434,6 +435,8 @@ class Session {
           model_.Show(Shown::Instructions, Mode::Athletes);
         }
         return "Instructions";
+      case 27:
+        return EarlierVersions();
       default:
         c_.clock.now.minute += static_cast<int>(random_() % 2);
         if (c_.clock.now.minute > 59) {
@@ -483,6 +486,40 @@ class Session {
     }
     marked_ = false;
     return "Enter";
+  }
+
+  // Earlier Versions: a version chosen at random (now and then none) is put
+  // back and shown as picking its file would show it.
+  std::string EarlierVersions() {
+    c_.dialogs.choices.clear();
+    const std::optional<size_t> choice = random_() % 4 == 0 ? std::nullopt : std::optional<size_t>(random_() % 6);
+    c_.dialogs.choices.push_back(choice);
+    restoredFile_.clear();
+    c_.Press(c_.form.Command_Versions);
+    const auto& lists = c_.dialogs.lists;
+    const bool failed = std::find(c_.Messages().begin(), c_.Messages().end(), "Error Writing File") != c_.Messages().end();
+    if (lists.size() != 1 || !choice || *choice >= lists[0].entries.size() || failed) return "Earlier Versions";
+    // The file put back: the one the list is of, or the one its entry names.
+    const std::string of = "Earlier Versions Of ";
+    const std::string& prompt = lists[0].prompt;
+    std::string file;
+    if (StartsWith(prompt, of) && !StartsWith(prompt, of + "The Files") && !StartsWith(prompt, of + "Every File")) {
+      const size_t end = prompt.find(", Newest First");
+      file = prompt.substr(of.size(), end == std::string::npos ? std::string::npos : end - of.size());
+    } else {
+      const std::string& entry = lists[0].entries[*choice];
+      file = entry.substr(0, entry.find("   "));
+    }
+    restoredFile_ = file;
+    if (c_.Exists(c_.UserData(file))) {
+      model_.Show(Shown::StartList, Mode::Athletes);
+      model_.group = file;
+    } else {
+      model_.Show(Shown::Results, Mode::Athletes);
+    }
+    marked_ = false;
+    ++counts["(versions put back)"];
+    return "Earlier Versions";
   }
 
   std::string DeleteOnCanvas() {
@@ -617,6 +654,17 @@ class Session {
       while (i < now.size() && now[i] == old[i]) ++i;
       old.erase(old.begin() + static_cast<std::ptrdiff_t>(i));
       EXPECT_EQ(now, old);
+      return;
+    }
+    if (action == "Earlier Versions") {
+      // One file put back: the one chosen, in its own folder, nothing else.
+      ++counts["restored"];
+      EXPECT_TRUE(removed.empty());
+      EXPECT_EQ(changed.size() + added.size(), 1u) << "a restore changed more than its file";
+      for (const std::set<std::string>* put : {&changed, &added}) {
+        for (const std::string& path : *put) EXPECT_EQ(path.substr(path.find('/') + 1), restoredFile_);
+      }
+      EXPECT_EQ(c_.dialogs.lists.size(), 1u);
       return;
     }
     if (action == "Delete in group list" || action == "Delete in history list") {
@@ -801,7 +849,7 @@ class Session {
     bool pending = false;
     std::string group;  // the group chosen when Get Memory was pressed
   } request_;
-  std::string lastUpload_, restOfUpload_, lastCombo1_;
+  std::string lastUpload_, restOfUpload_, lastCombo1_, restoredFile_;
   bool typedForEnter_ = false, marked_ = false, pickedGroup_ = false;
   std::vector<std::string> trace_;
 };
@@ -834,7 +882,7 @@ TEST(ClickSequences, EveryStepShowsWhatItShouldAndChangesOnlyTheFilesItStores) {
   // A run that never stored a score, deleted a line or saved a group proves nothing about them.
   if (steps >= 4000) {
     for (const char* what : {"score", "group saved", "Delete on canvas", "(uploads)", "Delete in history list",
-                             "Export", "(steps with an upload and a question)", "(bindings checked)"}) {
+                             "Export", "(steps with an upload and a question)", "(bindings checked)", "restored"}) {
       EXPECT_GT(counts[what], 0) << what << " never happened: " << summary.str();
     }
   }

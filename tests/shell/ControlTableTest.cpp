@@ -22,7 +22,7 @@ TEST(ControlTable, EveryMemberIsListedOnceUnderItsOwnName) {
   RC_FORM1_CONTROLS(RC_MEMBER)
 #undef RC_MEMBER
   const std::vector<Control*> listed = form.AllControls();
-  EXPECT_EQ(listed.size(), 58u);
+  EXPECT_EQ(listed.size(), 59u);
   EXPECT_EQ(members.size(), listed.size());  // no member name twice
   std::set<const Control*> seen;
   for (Control* control : listed) {
@@ -79,7 +79,7 @@ TEST(ControlTable, TabOrderIsOneUnbrokenSequence) {
     }
   }
   std::sort(stops.begin(), stops.end());
-  ASSERT_EQ(stops.size(), 35u);
+  ASSERT_EQ(stops.size(), 36u);
   for (size_t i = 0; i < stops.size(); ++i) EXPECT_EQ(stops[i], static_cast<int>(i));
   const Control* firstBoxes[] = {&form.Text_Athlete, &form.Text_Name,   &form.Text_Age,
                                  &form.Text_Height,  &form.Text_Weight, &form.Text_Misc};

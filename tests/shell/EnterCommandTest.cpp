@@ -3,39 +3,56 @@
 // or a profile.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "base/Messages.h"
 #include "shell/TeamFixture.h"
 
 namespace rc::test {
 namespace {
 
+// A group name is refused, before any file is looked at under it, unless it
+// names a file on Windows and Linux alike; every name taken is stored with
+// ".txt", so the group list shows it.
 TEST(EnterCommand, GroupFileNames) {
+  auto device = [](const char* name) { return std::string(kDeviceNameMessage) + name + kDeviceNameReason; };
   struct Case {
-    const char* typed;
-    const char* fileName;  // nothing: refused with the message
-    const char* message;
+    std::string typed;
+    std::string fileName;  // empty: refused with the message
+    std::string message;
   } cases[] = {
-      {"Team", "Team.txt", nullptr},
-      {"Team.txt", "Team.txt", nullptr},
-      {"TEAM.TXT", "TEAM.TXT", nullptr},
-      {"Teamtxt", "Teamtxt", nullptr},
-      {"Team.Txt", "Team.Txt", nullptr},
-      {"Team.tXt", "Team.tXt.txt", nullptr},
-      {"tx", "tx.txt", nullptr},
-      {"new group", "new group.txt", nullptr},
-      {"", nullptr, kGroupNameMissingMessage},
-      {"New Group", nullptr, kGroupNameMissingMessage},
-      {"../Team", nullptr, kInvalidFileNameMessage},
-      {"a\\b", nullptr, kInvalidFileNameMessage},
-      {"C:Team", nullptr, kInvalidFileNameMessage},
-      {"..", nullptr, kInvalidFileNameMessage},
+      {"Team", "Team.txt", ""},
+      {"Team.txt", "Team.txt", ""},
+      {"TEAM.TXT", "TEAM.TXT", ""},
+      {"Teamtxt", "Teamtxt.txt", ""},
+      {"Team.Txt", "Team.Txt", ""},
+      {"Team.tXt", "Team.tXt", ""},
+      {"tx", "tx.txt", ""},
+      {"new group", "new group.txt", ""},
+      {"", "", kGroupNameMissingMessage},
+      {"New Group", "", kGroupNameMissingMessage},
+      {"txt", "", kGroupNameEmptyMessage},
+      {".txt", "", kGroupNameEmptyMessage},
+      {"COM1", "", device("COM1")},
+      {"com1.txt", "", device("com1")},
+      {"AUX", "", device("AUX")},
+      {"nul", "", device("nul")},
+      {"Con.TXT", "", device("Con")},
+      {"lpt9", "", device("lpt9")},
+      {"A?B", "", kNameCharactersMessage},
+      {"Team.", "", kNameEndMessage},
+      {"Team ", "", kNameEndMessage},
+      {"../Team", "", kNameCharactersMessage},
+      {"a\\b", "", kNameCharactersMessage},
+      {"C:Team", "", kNameCharactersMessage},
+      {"..", "", kInvalidFileNameMessage},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.typed);
     Coach c;
     c.TypeGroupName(k.typed);
     c.Press(c.form.Command_Enter);
-    if (k.message) {
+    if (!k.message.empty()) {
       EXPECT_EQ(c.Messages(), std::vector<std::string>{k.message});
       EXPECT_TRUE(c.FilesIn(c.UserData()).empty());
       EXPECT_TRUE(c.FilesIn(c.TimerData()).empty());
@@ -44,9 +61,34 @@ TEST(EnterCommand, GroupFileNames) {
       EXPECT_EQ(c.FilesIn(c.UserData()), std::vector<std::string>{k.fileName});
       EXPECT_EQ(c.form.Combo1.Text(), k.fileName);
       EXPECT_EQ(c.CanvasLines().at(0), std::string("Group  = ") + k.fileName);
+      const auto& listed = c.ListItems(c.form.Combo1);
+      EXPECT_NE(std::find(listed.begin(), listed.end(), k.fileName), listed.end()) << "not listed";
     }
     EXPECT_TRUE(c.Questions().empty());
   }
+}
+
+// "AB" and "ab" are one file on Windows: a second group whose name differs
+// only in case is refused on both systems, naming the group there is, and
+// no file is looked at under the typed name.
+TEST(EnterCommand, ANewGroupDifferingOnlyInCaseIsRefused) {
+  Coach c(Coach::Start::Later);
+  const std::string stored = ReadBytes(std::filesystem::path(RC_FIXTURES_DIR) / "files" / "Sprinters.txt");
+  c.Write(c.UserData("ab.txt"), stored);
+  c.StartProgram();
+  for (const char* typed : {"AB", "Ab.txt", "aB.TXT"}) {
+    c.TypeGroupName(typed);
+    c.TypeAthlete({"9", "Max"});
+    c.Press(c.form.Command_Enter);
+    EXPECT_EQ(c.Messages(), std::vector<std::string>{std::string(kGroupInOtherCaseMessage) + "ab.txt" +
+                                                     kGroupInOtherCaseReason})
+        << typed;
+    EXPECT_TRUE(c.Questions().empty()) << typed;
+    c.ClearBoxes();
+  }
+  EXPECT_EQ(c.FilesIn(c.UserData()), std::vector<std::string>{"ab.txt"});
+  EXPECT_EQ(c.Read(c.UserData("ab.txt")), stored);
+  EXPECT_EQ(c.form.Text_Name.Text(), "Max") << "the typed athlete waits in its boxes";
 }
 
 // Two athletes and two test names typed, Enter after each: the group file

@@ -123,7 +123,8 @@ TEST(GroupFile, NamesThatLeaveTheFolderAreRefused) {
     c.TypeGroupName(name);
     c.TypeAthlete({"1", "Ann"});
     c.Press(c.form.Command_Enter);
-    EXPECT_EQ(c.Messages(), std::vector<std::string>{kInvalidFileNameMessage});
+    const std::string problem = std::string(name) == ".." ? kInvalidFileNameMessage : kNameCharactersMessage;
+    EXPECT_EQ(c.Messages(), std::vector<std::string>{problem});
     EXPECT_TRUE(c.Questions().empty());
     EXPECT_TRUE(FolderNames(c.UserData()).empty());
     EXPECT_FALSE(c.Exists(c.ProgramFolder() / "Escape.txt"));

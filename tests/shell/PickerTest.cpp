@@ -214,15 +214,15 @@ TEST(Pickers, UnsafeNamesAreNeverReadOrDeleted) {
     c.PutHistory(history, {Finish(1, "9.000")});
     c.StartProgram();
     ASSERT_TRUE(c.PickGroup(name));
-    EXPECT_EQ(c.Messages(), std::vector<std::string>{kInvalidFileNameMessage});
+    EXPECT_EQ(c.Messages(), std::vector<std::string>{kNameCharactersMessage});
     EXPECT_FALSE(c.CanvasLineWith("Ann"));
     ASSERT_TRUE(c.PickHistory(history));
     EXPECT_FALSE(c.CanvasLineWith("9.000"));
     c.Answer({true, true});
     c.PressDelete(c.form.Combo1);
     c.PressDelete(c.form.Combo2);  // nothing was read: nothing is named to delete
-    EXPECT_EQ(c.Messages(), (std::vector<std::string>{kInvalidFileNameMessage, kInvalidFileNameMessage,
-                                                      kInvalidFileNameMessage, kFileNameMissingMessage}));
+    EXPECT_EQ(c.Messages(), (std::vector<std::string>{kNameCharactersMessage, kNameCharactersMessage,
+                                                      kNameCharactersMessage, kFileNameMissingMessage}));
     EXPECT_TRUE(c.Questions().empty());
     EXPECT_TRUE(c.Exists(c.UserData(name)));
     EXPECT_TRUE(c.Exists(c.TimerData(history)));

@@ -65,7 +65,7 @@ TEST(PreviousVersions, WhatAScoreADeletionOrAGroupSaveReplacesIsKeptFirst) {
     const std::string before = s.Read(file);
     c.act(s);
     ASSERT_NE(s.Exists(file) ? s.Read(file) : "", before) << "the file was not replaced";
-    const std::string version = file.stem().string() + "_2024-01-15_10-05-00.txt";
+    const std::string version = file.stem().string() + "_2024-01-15_10-05-00_v1.txt";
     EXPECT_EQ(s.FilesIn(file.parent_path() / "Previous"), std::vector<std::string>{version});
     EXPECT_EQ(s.Read(file.parent_path() / "Previous" / version), before);
     EXPECT_TRUE(s.Messages().empty()) << s.LastMessage();

@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,9 +51,23 @@ class FakeDialogs : public Dialogs {
       }
     }
   }
+  std::optional<size_t> ChooseFromList(const std::string& prompt, const std::vector<std::string>& entries) override {
+    lists.push_back({prompt, entries});
+    RunWhileOpen();
+    if (choices.empty()) return std::nullopt;
+    std::optional<size_t> choice = choices.front();
+    choices.pop_front();
+    return choice;
+  }
+  struct ShownList {
+    std::string prompt;
+    std::vector<std::string> entries;
+  };
   std::vector<std::string> messages;   // notices, in order
   std::vector<std::string> questions;  // OK/Cancel questions, in order
   std::deque<bool> answers;            // answers to the next questions; Cancel when empty
+  std::vector<ShownList> lists;        // lists to choose from, in order
+  std::deque<std::optional<size_t>> choices;  // the entries chosen in the next lists; Cancel when empty
   // Runs once, while the next box is open (before it is answered): what the
   // window's timer or the coach's other programs do meanwhile.
   std::function<void()> whileNextBoxIsOpen;

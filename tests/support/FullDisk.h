@@ -1,17 +1,17 @@
-// A disk on which every write fails, as when it is full: every other file
-// operation goes to the real file system.
+// File systems for tests: the native one with one thing changed, such as a
+// disk on which every write fails, as when it is full.
 #pragma once
 
 #include "files/FileSystem.h"
 
 namespace rc::test {
 
-class FullDiskFileSystem final : public FileSystem {
+// The native file system, call for call; a test overrides what it changes.
+class ForwardingFileSystem : public FileSystem {
  public:
   std::optional<std::string> ReadWholeFile(const std::string& path) override { return real_.ReadWholeFile(path); }
-  bool WriteFileReplacing(const std::string&, std::string_view) override {
-    ++refusedWrites;
-    return false;
+  bool WriteFileReplacing(const std::string& path, std::string_view bytes) override {
+    return real_.WriteFileReplacing(path, bytes);
   }
   bool IsFile(const std::string& path) override { return real_.IsFile(path); }
   bool IsFolder(const std::string& path) override { return real_.IsFolder(path); }
@@ -22,11 +22,21 @@ class FullDiskFileSystem final : public FileSystem {
   std::string StartFolder() override { return real_.StartFolder(); }
   char Separator() const override { return real_.Separator(); }
   bool IsAbsolutePath(const std::string& path) const override { return real_.IsAbsolutePath(path); }
-
-  int refusedWrites = 0;
+  bool IgnoresCase() const override { return real_.IgnoresCase(); }
 
  private:
   FileSystem& real_ = NativeFileSystem();
+};
+
+// Every write fails; every other file operation goes to the real file system.
+class FullDiskFileSystem final : public ForwardingFileSystem {
+ public:
+  bool WriteFileReplacing(const std::string&, std::string_view) override {
+    ++refusedWrites;
+    return false;
+  }
+
+  int refusedWrites = 0;
 };
 
 // The full disk in the program's place while this lives.

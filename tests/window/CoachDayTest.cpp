@@ -355,7 +355,7 @@ class CoachDayTest : public QObject {
     auto kept = [](const std::string& folder, const std::string& stem, int count) {
       std::string names = folder + "/Previous/ ";
       for (int n = 1; n <= count; ++n) {
-        names += folder + "/Previous/" + stem + (n == 1 ? "" : "_" + std::to_string(n)) + ".txt ";
+        names += folder + "/Previous/" + stem + "_v" + std::to_string(n) + ".txt ";
       }
       return names;
     };

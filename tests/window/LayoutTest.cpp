@@ -37,7 +37,7 @@ const char* const kTabOrder[] = {
     "Text_Event0", "Text_Event1", "Text_Event2", "Text_Event3", "Text_Event4", "Text_Event5",
     "Text_Event6", "Text_Event7", "Text_Event8", "Text_Event9", "Command_Enter", "VScroll1",
     "Picture1", "Combo2", "Combo1", "GetMemory", "SortData", "Command_Split",
-    "Command_Finish", "Command_StartList", "Command_TestZozezov", "PrintC", "Exit", "Command_Score",
+    "Command_Finish", "Command_StartList", "Command_TestZozezov", "Command_Versions", "PrintC", "Exit", "Command_Score",
     "Command_SortRank", "Combo3", "Command_Instructions", "Command_Season", "Command_Export"};
 
 QRect Pixels(const ControlGeometry& c) { return QRect(c.left / 15, c.top / 15, c.width / 15, c.height / 15); }

@@ -190,10 +190,10 @@ class SeasonWindowTest : public QObject {
     w.Key("Picture1", Qt::Key_Delete);
     QCOMPARE(w.ShownRows(), 1);
     QVERIFY(ReadBytes(file) != original);
-    const fs::path kept = w.Folder() / "TimerData" / "Previous" / (std::string(kStored) + "_2026-12-12_21-40-05.txt");
+    const fs::path kept = w.Folder() / "TimerData" / "Previous" / (std::string(kStored) + "_2026-12-12_21-40-05_v1.txt");
     QCOMPARE(ReadBytes(kept), original);
 
-    // The coach copies it back, as the README says, and picks the history again.
+    // The coach copies it back by hand, as the README's fallback says, and picks the history again.
     fs::copy_file(kept, file, fs::copy_options::overwrite_existing);
     w.Choose("Combo2", QString::fromStdString(history));
     QCOMPARE(w.ShownRows(), 2);

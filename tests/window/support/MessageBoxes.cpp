@@ -2,11 +2,16 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
+#include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 
+#include "qt/QtDialogs.h"
 #include "qt/QtText.h"
 
 namespace rc::test {
@@ -22,6 +27,36 @@ std::vector<std::string> MessageBoxes::Texts() const {
 }
 
 bool MessageBoxes::eventFilter(QObject* watched, QEvent* event) {
+  auto* dialog = qobject_cast<QDialog*>(watched);
+  if (dialog && dialog->objectName() == QLatin1String(kChoiceDialogName) && event->type() == QEvent::Show) {
+    if (onOpen) onOpen();
+    QTimer::singleShot(answerDelayMs, this, [this, guarded = QPointer<QDialog>(dialog)] {
+      if (!guarded) return;
+      auto* list = guarded->findChild<QListWidget*>(QLatin1String(kChoiceListName));
+      ShownList seen;
+      seen.title = FromQt(guarded->windowTitle());
+      if (auto* label = guarded->findChild<QLabel*>()) seen.prompt = FromQt(label->text());
+      for (int i = 0; list && i < list->count(); ++i) seen.entries.push_back(FromQt(list->item(i)->text()));
+      seen.firstChosen = list ? list->currentRow() : -1;
+      if (!choices.empty()) {
+        seen.chosen = choices.front();
+        choices.pop_front();
+      }
+      lists.push_back(seen);
+      if (beforeAnswer) beforeAnswer();
+      if (!list || !seen.chosen) {
+        QTest::keyClick(list ? static_cast<QWidget*>(list) : guarded.data(), Qt::Key_Escape);
+        return;
+      }
+      QTest::keyClick(list, Qt::Key_Home);
+      for (int i = 0; i < *seen.chosen; ++i) QTest::keyClick(list, Qt::Key_Down);
+      QTest::keyClick(list, Qt::Key_Return);
+      // A list the keys did not close is closed unchosen, so a test fails instead of waiting.
+      QTimer::singleShot(2000, this, [guarded] {
+        if (guarded && guarded->isVisible()) guarded->reject();
+      });
+    });
+  }
   auto* box = qobject_cast<QMessageBox*>(watched);
   if (box && event->type() == QEvent::Show) {
     if (onOpen) onOpen();

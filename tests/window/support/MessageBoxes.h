@@ -1,9 +1,11 @@
-// Answers the program's message boxes as they open, and remembers each one.
+// Answers the program's message boxes and lists to choose from as they open,
+// and remembers each one.
 #pragma once
 
 #include <QObject>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,10 +29,21 @@ class MessageBoxes : public QObject {
   std::deque<bool> answers;
   // How long a box stays open before it is answered (its event loop keeps running meanwhile).
   int answerDelayMs = 0;
-  // Called as a box opens and right before it is answered, inside its own event loop.
+  // Called as a box or list opens and right before it is answered, inside its own event loop.
   std::function<void()> onOpen, beforeAnswer;
 
   std::vector<std::string> Texts() const;
+
+  struct ShownList {
+    std::string title, prompt;         // Windows-1252
+    std::vector<std::string> entries;  // as listed, top first
+    int firstChosen = -1;              // the entry chosen as the list opened
+    std::optional<int> chosen;         // the entry taken with OK; nothing for Cancel
+  };
+  std::vector<ShownList> lists;
+  // The entries to take in the next lists, in order, as a user does: Home,
+  // Down to the entry, Return. Nothing (or none left): Escape.
+  std::deque<std::optional<int>> choices;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
