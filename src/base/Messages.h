@@ -33,7 +33,7 @@ inline constexpr const char* kStoreAgainQuestion = ". Store again?";
 // The season: before the names of the histories it could not read.
 inline constexpr const char* kSeasonUnreadableMessage = "Left Out Of The Season, Cannot Be Read: ";
 
-// Export: before the path of the CSV file written.
+// Export: before the path of the workbook written.
 inline constexpr const char* kExportedAsMessage = "Exported As ";
 
 // Printing.
@@ -71,5 +71,12 @@ inline constexpr const char* kGroupNameTooLongMessage = "Group Name Too Long: At
 // After a box's label: text the line- and comma-based files cannot hold.
 inline constexpr const char* kControlCharacterMessage = ": Line Breaks, Tabs And Control Characters Cannot Be Stored";
 inline constexpr const char* kCommaMessage = ": Commas Cannot Be Stored In Athlete Fields";
+
+// Athletes pasted from a spreadsheet: why a row cannot be stored.
+inline constexpr const char* kPastedNotANumberMessage = "Athlete #: Not A Number";
+inline constexpr const char* kPastedNumberOutOfRangeMessage = "Athlete #: Must Lie Between 0 And 199";
+inline constexpr const char* kPastedTooManyCellsMessage = "More Than Six Cells";
+inline constexpr const char* kPastedOnlyNumberMessage = "Nothing But The Athlete #";
+inline constexpr const char* kPastedTwiceMessage = "Athlete # Pasted Twice";
 
 }  // namespace rc

@@ -13,6 +13,10 @@ namespace rc {
 // the first other character. No leading number gives 0 ("12b" -> 12, "x" -> 0).
 double NumericValue(std::string_view text);
 
+// true when the text is a number and nothing else: an optional sign, digits
+// and at most one decimal point ("12", "-0.5", "007"; not "12b", "1e3", "").
+bool IsPlainNumber(std::string_view text);
+
 // Nearest whole number, an exact half going to the even neighbour.
 double RoundHalfEven(double value);
 

@@ -64,19 +64,7 @@ bool ParseWholeNumber(std::string_view field, double& value) {
   if (first == std::string_view::npos) return false;
   size_t last = field.find_last_not_of(" \t");
   std::string_view text = field.substr(first, last - first + 1);
-  size_t i = 0;
-  if (text[i] == '+' || text[i] == '-') ++i;
-  bool digits = false, point = false;
-  for (; i < text.size(); ++i) {
-    if (text[i] >= '0' && text[i] <= '9') {
-      digits = true;
-    } else if (text[i] == '.' && !point) {
-      point = true;
-    } else {
-      return false;
-    }
-  }
-  if (!digits) return false;
+  if (!IsPlainNumber(text)) return false;
   value = NumericValue(text);
   return true;
 }

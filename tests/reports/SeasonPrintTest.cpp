@@ -35,17 +35,21 @@ TEST(SeasonPrint, TableThenChartOnTheSamePaper) {
   EXPECT_EQ(TextAtMm(lines[7], 20), "Season  ATH # 7 Kim Doe    TEST ID 1 Shuttle run");
   auto headings = std::find_if(lines.begin(), lines.end(), [](const auto& line) { return TextAtMm(line, 20) == "DATE"; });
   ASSERT_NE(headings, lines.end());
-  EXPECT_EQ(TextAtMm(*headings, 105), "FINISH");
-  EXPECT_EQ(TextAtMm(*headings, 125), "CHANGE");
+  EXPECT_EQ(TextAtMm(*headings, 95), "FINISH");
+  EXPECT_EQ(TextAtMm(*headings, 112), "CHANGE");
+  EXPECT_EQ(TextAtMm(*headings, 128), "%");
+  EXPECT_EQ(TextAtMm(*headings, 142), "TREND");
   // Every row of the season, in its order, with the value, change and mark.
   auto row = headings + 2;
   for (const SeasonLine& want : kAthlete7Test1) {
     ASSERT_NE(row, lines.end());
     EXPECT_EQ(TextAtMm(*row, 20), want.date);
     EXPECT_EQ(TextAtMm(*row, 42), want.history);
-    EXPECT_EQ(TextAtMm(*row, 105), want.value);
-    EXPECT_EQ(TextAtMm(*row, 125), want.change);
-    EXPECT_EQ(TextAtMm(*row, 145), want.best ? "BEST" : "");
+    EXPECT_EQ(TextAtMm(*row, 95), want.value);
+    EXPECT_EQ(TextAtMm(*row, 112), want.change);
+    EXPECT_EQ(TextAtMm(*row, 128), want.percent);
+    EXPECT_EQ(TextAtMm(*row, 142), want.trend);
+    EXPECT_EQ(TextAtMm(*row, 157), want.best ? "BEST" : "");
     ++row;
   }
 
@@ -79,9 +83,12 @@ TEST(SeasonPrint, TableThenChartOnTheSamePaper) {
     return std::any_of(chart.texts.begin(), chart.texts.end(), [&](const FigureText& t) { return t.text == text; });
   };
   EXPECT_TRUE(labelled("TIME IN SECONDS, FASTER UP"));
-  EXPECT_TRUE(labelled("11.950"));
-  EXPECT_TRUE(labelled("09-02-2025"));
-  EXPECT_TRUE(labelled("05-05-2026"));
+  EXPECT_TRUE(labelled("BEST 12-31-2025"));
+  EXPECT_TRUE(labelled("GROUP AVERAGE"));
+  EXPECT_TRUE(labelled("Sep 2025"));
+  EXPECT_TRUE(labelled("Jan 2026"));
+  // The group's average, lighter, as on the screen.
+  EXPECT_TRUE(std::any_of(chart.lines.begin(), chart.lines.end(), [](const FigureLine& l) { return l.light; }));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// Export: the screen's table as a CSV file in Exports/, named after what it
+// Export: the screen's table as a workbook in Exports/, named after what it
 // shows, never over an earlier export, and nothing else on disk touched.
+// (What the workbooks hold: tests/files/WorkbookReadBackTest.cpp.)
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,26 +29,24 @@ TEST(Export, EachScreenIsWrittenAsItsOwnFileAndNothingElseChanges) {
     const char* screen;
     void (*show)(Form1&);
     const char* file;
-    const char* firstRow;  // after the header
   };
   const Case cases[] = {
-      {"start list", [](Form1& f) { f.Command_StartList_Click(); }, "Sprinters.csv", "3,\"Lee Ray\",\"14\",\"\",\"\",\"\""},
-      {"all results", [](Form1& f) { f.Command_TestZozezov_Click(); }, "Sprinters_12-31-2025_11_59_PM_.csv",
-       "2025-12-31,1,7,\"Kim Doe\",1,\"Shuttle run\",11.950,,,,,,,,,"},
+      {"start list", [](Form1& f) { f.Command_StartList_Click(); }, "Sprinters_StartList.xlsx"},
+      {"all results", [](Form1& f) { f.Command_TestZozezov_Click(); }, "Sprinters_12-31-2025_11_59_PM_.xlsx"},
       {"ranking",
        [](Form1& f) {
          f.Command_SortRank_Click();
          f.Text_Athlete.SetTextFromView("2");
          f.Command_Enter_Click();
        },
-       "Sprinters_12-31-2025_11_59_PM__Rank.csv", "2025-12-31,2,7,\"Kim Doe\",2,\"Long jump\",,405,,,,,,,,"},
+       "Sprinters_12-31-2025_11_59_PM__Rank_Test2.xlsx"},
       {"profile",
        [](Form1& f) {
          f.SortData_Click();
          f.Text_Athlete.SetTextFromView("7");
          f.Command_Enter_Click();
        },
-       "Sprinters_12-31-2025_11_59_PM__Profile.csv", "2025-12-31,1,7,\"Kim Doe\",1,\"Shuttle run\",11.950,,,,,,,,,"},
+       "Sprinters_12-31-2025_11_59_PM__Profile_Ath7.xlsx"},
       {"season",
        [](Form1& f) {
          f.Command_Season_Click();
@@ -55,15 +54,14 @@ TEST(Export, EachScreenIsWrittenAsItsOwnFileAndNothingElseChanges) {
          f.Text_Name.SetTextFromView("2");
          f.Command_Enter_Click();
        },
-       "Sprinters_Season.csv",
-       "2025-09-02,\"Sprinters_09-02-2025_4_30_PM_.txt\",7,\"Kim Doe\",2,\"Long jump\",,410,,\"\",,,,,,,,"},
+       "Sprinters_Season_Ath7_Test2.xlsx"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.screen);
     form.Command_TestZozezov_Click();  // out of every mode first
     c.show(form);
     auto disk = DiskState(t.folder.Path());
-    for (const std::string& name : {std::string(c.file), fs::path(c.file).stem().string() + "_2.csv"}) {
+    for (const std::string& name : {std::string(c.file), fs::path(c.file).stem().string() + "_2.xlsx"}) {
       t.dialogs.messages.clear();
       form.Command_Export_Click();
       const fs::path written = t.folder.Path() / "Exports" / name;
@@ -74,10 +72,7 @@ TEST(Export, EachScreenIsWrittenAsItsOwnFileAndNothingElseChanges) {
       disk["Exports/"] = "";
       disk["Exports/" + name] = now["Exports/" + name];
       EXPECT_EQ(now, disk);
-      const std::string bytes = ReadBytes(written);
-      const size_t header = bytes.find("\r\n");
-      ASSERT_NE(header, std::string::npos);
-      EXPECT_EQ(bytes.substr(header + 2, bytes.find("\r\n", header + 2) - header - 2), c.firstRow);
+      EXPECT_EQ(ReadBytes(written).substr(0, 4), std::string("PK\x03\x04", 4)) << "not a workbook (a zip file)";
     }
   }
 }

@@ -105,14 +105,14 @@ class SeasonWindowTest : public QObject {
     QCOMPARE(w.printer.figures[0].figure.points.size(), size_t{4});
 
     w.Click("Command_Export");
-    const fs::path exported = w.Folder() / "Exports" / "Sprinters_Season.csv";
+    const fs::path exported = w.Folder() / "Exports" / "Sprinters_Season_Ath7_Test2.xlsx";
     QCOMPARE(w.messages.Texts().back(), "Exported As " + exported.string());
-    QVERIFY(ReadBytes(exported).rfind("\xEF\xBB\xBF\"Date\",\"History\"", 0) == 0);
+    QVERIFY(ReadBytes(exported).rfind(std::string("PK\x03\x04", 4), 0) == 0);  // a workbook: a zip file
 
     // Nothing of the data folders changed: only the export was added.
     auto now = DiskState(w.Folder());
     now.erase("Exports/");
-    now.erase("Exports/Sprinters_Season.csv");
+    now.erase("Exports/Sprinters_Season_Ath7_Test2.xlsx");
     QVERIFY(now == disk);
 
     w.Click("Command_TestZozezov");
