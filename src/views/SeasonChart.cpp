@@ -62,7 +62,13 @@ ValueScale RoundScale(double low, double high, bool whole, int room) {
       }
     }
   }
-  if (chosenHeight < 0) chosen = ScaleOfStep(from, to, (to - from) / std::max(1, room));  // a chart too low for round steps
+  if (chosenHeight < 0) {
+    // A chart too low for round steps: its two ends alone.
+    chosen.first = from;
+    chosen.step = to - from;
+    chosen.count = 2;
+    chosen.decimals = whole ? 0 : 3;
+  }
   return chosen;
 }
 

@@ -78,7 +78,7 @@ class SeasonWindowTest : public QObject {
     QCOMPARE(w.messages.Texts(),
              std::vector<std::string>{std::string("Left Out Of The Season, Cannot Be Read: ") + kUnreadableHistory});
     QCOMPARE(TextAt(form.Picture1, w.metrics, 3, 13), std::optional<std::string>("Sprinters_09-02-2025_4_30_PM_.txt"));
-    QCOMPARE(TextAt(form.Picture1, w.metrics, 6, 80), std::optional<std::string>("BEST"));
+    QCOMPARE(TextAt(form.Picture1, w.metrics, 6, 84), std::optional<std::string>("BEST"));
     QCOMPARE(PointsDrawn(form), 7L);
     QCOMPARE(w.As<QComboBox>("Combo2")->currentText(), QStringLiteral("Sprinters_12-31-2025_11_59_PM_.txt"));
     SaveShot(w, "season-times.png");
