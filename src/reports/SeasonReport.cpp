@@ -12,8 +12,8 @@ constexpr double kChartLineMm = 4.5, kChartCharMm = 2.2;
 
 // Columns in millimetres; the finish page's value, change and mark take the
 // place of the result report's name and test columns.
-constexpr double kDateMm = 20, kHistoryMm = 42, kFinishMm = 95, kChangeMm = 112, kPercentMm = 128, kTrendMm = 142,
-                 kBestMm = 157, kSplit1Mm = 168, kSplit2Mm = 184, kSplit3Mm = 85, kSplitSpacingMm = 20;
+constexpr double kDateMm = 20, kHistoryMm = 42, kFinishMm = 105, kChangeMm = 120, kPercentMm = 134, kTrendMm = 147,
+                 kBestMm = 160, kSplit1Mm = 170, kSplit2Mm = 184, kSplit3Mm = 85, kSplitSpacingMm = 20;
 
 }  // namespace
 

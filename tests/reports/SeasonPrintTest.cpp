@@ -35,21 +35,21 @@ TEST(SeasonPrint, TableThenChartOnTheSamePaper) {
   EXPECT_EQ(TextAtMm(lines[7], 20), "Season  ATH # 7 Kim Doe    TEST ID 1 Shuttle run");
   auto headings = std::find_if(lines.begin(), lines.end(), [](const auto& line) { return TextAtMm(line, 20) == "DATE"; });
   ASSERT_NE(headings, lines.end());
-  EXPECT_EQ(TextAtMm(*headings, 95), "FINISH");
-  EXPECT_EQ(TextAtMm(*headings, 112), "CHANGE");
-  EXPECT_EQ(TextAtMm(*headings, 128), "%");
-  EXPECT_EQ(TextAtMm(*headings, 142), "TREND");
+  EXPECT_EQ(TextAtMm(*headings, 105), "FINISH");
+  EXPECT_EQ(TextAtMm(*headings, 120), "CHANGE");
+  EXPECT_EQ(TextAtMm(*headings, 134), "%");
+  EXPECT_EQ(TextAtMm(*headings, 147), "TREND");
   // Every row of the season, in its order, with the value, change and mark.
   auto row = headings + 2;
   for (const SeasonLine& want : kAthlete7Test1) {
     ASSERT_NE(row, lines.end());
     EXPECT_EQ(TextAtMm(*row, 20), want.date);
     EXPECT_EQ(TextAtMm(*row, 42), want.history);
-    EXPECT_EQ(TextAtMm(*row, 95), want.value);
-    EXPECT_EQ(TextAtMm(*row, 112), want.change);
-    EXPECT_EQ(TextAtMm(*row, 128), want.percent);
-    EXPECT_EQ(TextAtMm(*row, 142), want.trend);
-    EXPECT_EQ(TextAtMm(*row, 157), want.best ? "BEST" : "");
+    EXPECT_EQ(TextAtMm(*row, 105), want.value);
+    EXPECT_EQ(TextAtMm(*row, 120), want.change);
+    EXPECT_EQ(TextAtMm(*row, 134), want.percent);
+    EXPECT_EQ(TextAtMm(*row, 147), want.trend);
+    EXPECT_EQ(TextAtMm(*row, 160), want.best ? "BEST" : "");
     ++row;
   }
 
