@@ -50,7 +50,7 @@ inline constexpr const char* kVersionsPromptEnd =
     ", Newest First. OK Puts The Chosen One Back And Keeps The File As It Is Now As An Earlier Version.";
 inline constexpr const char* kNoEarlierVersionsMessage = "No Earlier Versions Are Kept";
 
-// Export: before the path of the CSV file written.
+// Export: before the path of the workbook written.
 inline constexpr const char* kExportedAsMessage = "Exported As ";
 
 // Printing.
@@ -107,5 +107,12 @@ inline constexpr const char* kGroupInOtherCaseReason =
 // After a box's label: text the line- and comma-based files cannot hold.
 inline constexpr const char* kControlCharacterMessage = ": Line Breaks, Tabs And Control Characters Cannot Be Stored";
 inline constexpr const char* kCommaMessage = ": Commas Cannot Be Stored In Athlete Fields";
+
+// Athletes pasted from a spreadsheet: why a row cannot be stored.
+inline constexpr const char* kPastedNotANumberMessage = "Athlete #: Not A Number";
+inline constexpr const char* kPastedNumberOutOfRangeMessage = "Athlete #: Must Lie Between 0 And 199";
+inline constexpr const char* kPastedTooManyCellsMessage = "More Than Six Cells";
+inline constexpr const char* kPastedOnlyNumberMessage = "Nothing But The Athlete #";
+inline constexpr const char* kPastedTwiceMessage = "Athlete # Pasted Twice";
 
 }  // namespace rc

@@ -99,13 +99,8 @@ std::string FormatSignedNumber(double value) {
   return text;
 }
 
-bool ParseWholeNumber(std::string_view field, double& value) {
-  size_t first = field.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return false;
-  size_t last = field.find_last_not_of(" \t");
-  std::string_view text = field.substr(first, last - first + 1);
-  size_t i = 0;
-  if (text[i] == '+' || text[i] == '-') ++i;
+bool IsPlainNumber(std::string_view text) {
+  size_t i = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
   bool digits = false, point = false;
   for (; i < text.size(); ++i) {
     if (text[i] >= '0' && text[i] <= '9') {
@@ -116,7 +111,15 @@ bool ParseWholeNumber(std::string_view field, double& value) {
       return false;
     }
   }
-  if (!digits) return false;
+  return digits;
+}
+
+bool ParseWholeNumber(std::string_view field, double& value) {
+  size_t first = field.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return false;
+  size_t last = field.find_last_not_of(" \t");
+  std::string_view text = field.substr(first, last - first + 1);
+  if (!IsPlainNumber(text)) return false;
   value = NumericValue(text);
   return true;
 }

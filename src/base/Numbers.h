@@ -13,6 +13,10 @@ namespace rc {
 // the first other character. No leading number gives 0 ("12b" -> 12, "x" -> 0).
 double NumericValue(std::string_view text);
 
+// true when the text is a number and nothing else: an optional sign, digits
+// and at most one decimal point ("12", "-0.5", "007"; not "12b", "1e3", "").
+bool IsPlainNumber(std::string_view text);
+
 // A text that is wholly a decimal number (sign, digits, one point; blanks
 // and tabs around it allowed) gives its value; false for an empty text or
 // any other text.

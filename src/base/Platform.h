@@ -52,8 +52,9 @@ struct LocalDateTime {
 
 // "mm-dd-yyyy", the one date form of every screen, file and report.
 std::string FormatDate(const LocalDateTime& when);
-// "yyyy-mm-dd", the form spreadsheets read as a date: only for exported tables.
-std::string IsoDate(const LocalDateTime& when);
+// Days since 1 January 1970 (proleptic Gregorian calendar), the time of day
+// as the fraction of a day: a scale on which a week is always 7.
+double DayNumber(const LocalDateTime& when);
 
 class Clock {
  public:
@@ -75,8 +76,11 @@ class CanvasMetrics {
 
 // A drawing of lines, points and texts, in any unit as long as all of its
 // numbers are in the same one; y grows downwards from the drawing's top.
+// A light line's grey, the same on screen and paper: each of red, green and blue.
+inline constexpr int kLightLineGrey = 150;
 struct FigureLine {
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  bool light = false;  // drawn lighter (grey): what the main line is seen against
 };
 struct FigurePoint {
   double x = 0, y = 0;

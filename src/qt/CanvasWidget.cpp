@@ -53,6 +53,7 @@ void CanvasWidget::paintEvent(QPaintEvent* event) {
               if (pass != 0) return;
               painter.save();
               painter.setRenderHint(QPainter::Antialiasing);
+              if (drawn.light) painter.setPen(QColor(kLightLineGrey, kLightLineGrey, kLightLineGrey));
               painter.drawLine(QPointF(drawn.x1, drawn.y1) / kTwipsPerPixel, QPointF(drawn.x2, drawn.y2) / kTwipsPerPixel);
               painter.restore();
             } else if constexpr (std::is_same_v<T, CanvasPoint>) {

@@ -42,7 +42,12 @@ void DrawStrokes(QPainter& painter, const PaperPage& page, double dotsPerMm) {
   painter.translate(-kPageMarginMm, -kPageMarginMm);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(QPen(Qt::black, kLineMm));
-  for (const PaperLine& l : page.lines) painter.drawLine(QPointF(l.x1Mm, l.y1Mm), QPointF(l.x2Mm, l.y2Mm));
+  const QPen black(Qt::black, kLineMm), grey(QColor(kLightLineGrey, kLightLineGrey, kLightLineGrey), kLineMm);
+  for (const PaperLine& l : page.lines) {
+    painter.setPen(l.light ? grey : black);
+    painter.drawLine(QPointF(l.x1Mm, l.y1Mm), QPointF(l.x2Mm, l.y2Mm));
+  }
+  painter.setPen(black);
   for (const PaperPoint& p : page.points) {
     const QRectF square(p.xMm - kPointMm / 2, p.yMm - kPointMm / 2, kPointMm, kPointMm);
     painter.fillRect(square, p.filled ? Qt::black : Qt::white);

@@ -33,7 +33,7 @@ PaperDocument LayOutPaper(const std::vector<std::vector<PrintPiece>>& lines, dou
       }
       const double left = kPageMarginMm + f.x, top = kPageMarginMm + y;
       PaperPage& page = document.pages.back();
-      for (const FigureLine& l : f.lines) page.lines.push_back({left + l.x1, top + l.y1, left + l.x2, top + l.y2});
+      for (const FigureLine& l : f.lines) page.lines.push_back({left + l.x1, top + l.y1, left + l.x2, top + l.y2, l.light});
       for (const FigurePoint& p : f.points) page.points.push_back({left + p.x, top + p.y, p.filled});
       for (const FigureText& t : f.texts) page.texts.push_back({left + t.x, top + t.y, t.text, points});
       y += f.height;

@@ -28,6 +28,7 @@ struct PaperText {
 // A drawing's strokes and points, in millimetres from the paper's top-left corner.
 struct PaperLine {
   double x1Mm = 0, y1Mm = 0, x2Mm = 0, y2Mm = 0;
+  bool light = false;  // grey
 };
 struct PaperPoint {
   double xMm = 0, yMm = 0;

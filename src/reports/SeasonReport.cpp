@@ -12,8 +12,8 @@ constexpr double kChartLineMm = 4.5, kChartCharMm = 2.2;
 
 // Columns in millimetres; the finish page's value, change and mark take the
 // place of the result report's name and test columns.
-constexpr double kDateMm = 20, kHistoryMm = 42, kFinishMm = 105, kChangeMm = 125, kBestMm = 145, kSplit1Mm = 160,
-                 kSplit3Mm = 85, kSplitSpacingMm = 20;
+constexpr double kDateMm = 20, kHistoryMm = 42, kFinishMm = 105, kChangeMm = 120, kPercentMm = 134, kTrendMm = 147,
+                 kBestMm = 160, kSplit1Mm = 170, kSplit2Mm = 184, kSplit3Mm = 85, kSplitSpacingMm = 20;
 
 }  // namespace
 
@@ -31,9 +31,11 @@ SeasonPrintout SeasonReport(const ReportHeading& heading, const Season& season, 
                          {kHistoryMm, "HISTORY"},
                          {kFinishMm, season.measure == SeasonMeasure::Times ? "FINISH" : "SCORE"},
                          {kChangeMm, "CHANGE"},
+                         {kPercentMm, "%"},
+                         {kTrendMm, "TREND"},
                          {kBestMm, "BEST"},
                          {kSplit1Mm, "SPLIT1"},
-                         {kSplit1Mm + kSplitSpacingMm, "SPLIT2"}});
+                         {kSplit2Mm, "SPLIT2"}});
   } else {
     ReportLine headings = {{kDateMm, "DATE"}, {kHistoryMm, "HISTORY"}};
     for (int k = 3; k <= 8; ++k) headings.push_back({kSplit3Mm + kSplitSpacingMm * (k - 3), "SPLIT" + std::to_string(k)});
@@ -46,9 +48,11 @@ SeasonPrintout SeasonReport(const ReportHeading& heading, const Season& season, 
     if (finishPage) {
       line.insert(line.end(), {{kFinishMm, row.cells[0]},
                                {kChangeMm, row.change},
+                               {kPercentMm, row.changePercent},
+                               {kTrendMm, TrendText(row.trend)},
                                {kBestMm, row.best ? "BEST" : ""},
                                {kSplit1Mm, row.cells[1]},
-                               {kSplit1Mm + kSplitSpacingMm, row.cells[2]}});
+                               {kSplit2Mm, row.cells[2]}});
     } else {
       for (size_t k = 3; k <= 8; ++k) line.push_back({kSplit3Mm + kSplitSpacingMm * static_cast<double>(k - 3), row.cells[k]});
     }

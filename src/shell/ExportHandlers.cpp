@@ -1,12 +1,13 @@
-// Export: the table on screen as a CSV file in Exports/ for a spreadsheet.
-// It only ever adds a file; no stored file is read for it or written.
-#include "files/CsvFormat.h"
+// Export: the table on screen as a workbook in Exports/ for a spreadsheet.
+// It only ever adds a file; no stored file is written for it.
 #include "files/FileIO.h"
 #include "files/FileSystem.h"
 #include "files/FileUtils.h"
+#include "files/GroupHistories.h"
 #include "files/HistoryNames.h"
 #include "files/HistoryStamp.h"
 #include "files/UnusedPath.h"
+#include "files/Workbook.h"
 #include "shell/Form1.h"
 #include "base/Messages.h"
 #include "views/ExportTables.h"
@@ -23,32 +24,35 @@ void Form1::Command_Export_Click() {
   const std::string group = groupBase.empty() ? kNoGroupName : groupBase;
   const StartList& list = doc_.startList;
   const Screen shown = view_.screen == Screen::Instructions ? view_.underInstructions : view_.screen;
-  std::vector<TableRow> rows;
-  std::string stem;
+  ExportBook book;
   if (shown == Screen::StartList) {
-    rows = StartListCsv(list.athletes);
-    stem = group;
+    book = StartListBook(group, list.athletes);
   } else if (shown == Screen::Season) {
-    rows = SeasonCsv(doc_.season, list.athletes, list.testNames);
-    stem = group + "_Season";
+    // With the season, every result of the group's histories as they are stored now.
+    GroupHistories read = ReadGroupHistories(folders_.timerData, groupBase);
+    std::vector<SeasonHistory> histories;
+    for (ReadHistory& history : read.read) histories.push_back({history.name, history.stamp.when, std::move(history.rows)});
+    book = SeasonBook(group, doc_.season, histories, read.unreadable, list.athletes, list.testNames);
   } else {
     // The results table, or the ranking or profile made from it: named and
     // dated after the history the table holds.
     const ResultsTable& table = TableOnScreen();
     const std::string& history = doc_.resultsFile.name;
     auto stamp = doc_.resultsFile.Bound() ? ParseHistoryStamp(history, groupBase) : std::nullopt;
-    rows = ResultsCsv(table.keys, table.values, table.count, list.athletes, list.testNames,
-                      stamp ? IsoDate(stamp->when) : "");
-    stem = doc_.resultsFile.Bound() ? history.substr(0, history.size() - 4) : HistoryNameStem(group, Now());
-    if (shown == Screen::Ranking) stem += "_Rank";
-    if (shown == Screen::Profile) stem += "_Profile";
+    const ResultsScreen screen = shown == Screen::Ranking   ? ResultsScreen::Ranking
+                                 : shown == Screen::Profile ? ResultsScreen::Profile
+                                                            : ResultsScreen::Results;
+    book = ResultsBook(screen, {table.keys, table.values, table.count},
+                       doc_.resultsFile.Bound() ? history.substr(0, history.size() - 4) : HistoryNameStem(group, Now()),
+                       stamp ? std::optional(stamp->when) : std::nullopt, list.athletes, list.testNames);
   }
-  if (!IsSafeFileName(stem)) stem = kNoGroupName;
+  if (!IsSafeFileName(book.stem)) book.stem = kNoGroupName;
 
   const std::string folder = JoinPath(folders_.program, kExportFolder);
   Files().MakeFolders(folder);  // a failure shows in the write
-  const std::string path = UnusedPath(folder, stem, ".csv");
-  if (!WriteFileReplacing(path, BuildCsvBytes(rows))) {
+  const std::string path = UnusedPath(folder, book.stem, ".xlsx");
+  const std::optional<std::string> bytes = WorkbookBytes(book.sheets);
+  if (!bytes || !WriteFileReplacing(path, *bytes)) {
     Message(kErrorWritingFileMessage);
     return;
   }

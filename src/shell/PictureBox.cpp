@@ -37,7 +37,7 @@ void PictureBox::PrintAtColumn(int line, int column, const std::string& text) {
 
 void PictureBox::DrawFigure(const Figure& figure, int line, double pointSize) {
   const double left = figure.x, top = line * TextHeight("hi");
-  for (const FigureLine& l : figure.lines) items_.push_back(CanvasLine{left + l.x1, top + l.y1, left + l.x2, top + l.y2});
+  for (const FigureLine& l : figure.lines) items_.push_back(CanvasLine{left + l.x1, top + l.y1, left + l.x2, top + l.y2, l.light});
   for (const FigurePoint& p : figure.points) items_.push_back(CanvasPoint{left + p.x, top + p.y, pointSize, p.filled});
   for (const FigureText& t : figure.texts) {
     if (!t.text.empty()) items_.push_back(CanvasText{left + t.x, top + t.y, t.text, fontSize_});

@@ -22,9 +22,11 @@ struct CanvasBox {
   bool filled = true;                           // black
 };
 
-// A thin black line, as a chart's axes and the line through its points.
+// A thin line, as a chart's axes and the line through its points: black,
+// or grey where it is light (what the main line is seen against).
 struct CanvasLine {
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // twips
+  bool light = false;
 };
 
 // A chart's point: a small square centred on x, y.

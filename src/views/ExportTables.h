@@ -1,9 +1,11 @@
-// What Export writes: the table on screen as rows of cells, a header row
-// first. Names and test names are written whole (the screen cuts them to
-// its columns); values as the screen shows them, in seconds for times.
+// What Export writes: the table on screen as a workbook of typed cells, one
+// sheet for each table, and the file name that says what it holds. Names and
+// test names are written whole (the screen cuts them to its columns); times
+// in seconds with three decimals, amounts whole, dates as dates.
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,17 +15,47 @@
 
 namespace rc {
 
-// Rows 1..count of a results table (all results, a ranking or a profile),
-// dated isoDate (empty when the table is no stored history).
-std::vector<TableRow> ResultsCsv(const KeyTable& keys, const ValueTable& values, int count,
-                               const AthleteTableType& athletes, const std::array<std::string, kTestCount>& testNames,
-                               const std::string& isoDate);
+using TestNameArray = std::array<std::string, kTestCount>;
+
+// A workbook to be: its sheets, and its file name without the extension.
+struct ExportBook {
+  std::string stem;
+  std::vector<Table> sheets;
+};
+
+// The table a results screen comes from: all results, a ranking (with a
+// place column) or a profile.
+enum class ResultsScreen { Results, Ranking, Profile };
+
+struct ResultsSource {
+  const KeyTable& keys;
+  const ValueTable& values;
+  int count;  // rows 1..count
+};
+
+// historyStem: the history's name without ".txt" (or a new history's, for a
+// table that is none); stored: when the history was stored, if known.
+ExportBook ResultsBook(ResultsScreen screen, const ResultsSource& table, const std::string& historyStem,
+                       const std::optional<LocalDateTime>& stored, const AthleteTableType& athletes,
+                       const TestNameArray& testNames);
 
 // The listed athletes: number, name, age, height, weight, misc.
-std::vector<TableRow> StartListCsv(const AthleteTableType& athletes);
+ExportBook StartListBook(const std::string& group, const AthleteTableType& athletes);
 
-// The season's rows with their dates, histories, changes and the best marked.
-std::vector<TableRow> SeasonCsv(const Season& season, const AthleteTableType& athletes,
-                              const std::array<std::string, kTestCount>& testNames);
+// The season on screen, every result of the group's readable histories, each
+// athlete's best in each test, and the histories that could not be read.
+ExportBook SeasonBook(const std::string& group, const Season& season, const std::vector<SeasonHistory>& histories,
+                      const std::vector<std::string>& unreadable, const AthleteTableType& athletes,
+                      const TestNameArray& testNames);
+
+// The sheets, each on its own.
+Table ResultsSheet(ResultsScreen screen, const ResultsSource& table, const std::optional<LocalDateTime>& stored,
+                   const AthleteTableType& athletes, const TestNameArray& testNames);
+Table StartListSheet(const AthleteTableType& athletes);
+Table SeasonSheet(const Season& season, const AthleteTableType& athletes, const TestNameArray& testNames);
+Table AllResultsSheet(const std::vector<SeasonHistory>& histories, const AthleteTableType& athletes,
+                      const TestNameArray& testNames);
+Table BestSheet(const std::vector<SeasonHistory>& histories, const AthleteTableType& athletes,
+                const TestNameArray& testNames);
 
 }  // namespace rc

@@ -12,6 +12,14 @@ std::string SignedChange(long long difference, bool times) {
   return difference > 0 ? "+" + text : text;
 }
 
+std::string SignedPercent(double fraction) {
+  std::string text = FormatFixed(fraction * 100, 1);
+  if (text == "-0.0") text = "0.0";
+  return (fraction > 0 && text != "0.0" ? "+" : "") + text + "%";
+}
+
+bool OfMeasure(int kind, bool times) { return IsAmountKind(kind) != times; }
+
 }  // namespace
 
 double SeasonValue(const SeasonRow& row) {
@@ -19,37 +27,75 @@ double SeasonValue(const SeasonRow& row) {
   return row.values[0] / CellUnit(kind, 0);
 }
 
-Season MakeSeason(const std::vector<SeasonHistory>& histories, double athlete, double testId) {
-  Season season;
-  season.athlete = athlete;
-  season.testId = testId;
-  bool anyTime = false;
-  for (const SeasonHistory& history : histories) {
-    for (const RowValues& row : history.rows) {
-      if (row.keys[1] != athlete || row.keys[4] != testId || row.values[0] <= 0) continue;
-      SeasonRow shown;
-      shown.history = history.name;
-      shown.when = history.when;
-      shown.keys = row.keys;
-      shown.values = row.values;
-      shown.cells = RowCellTexts(row.keys[5], row.values);
-      anyTime = anyTime || !IsAmountKind(row.keys[5]);
-      season.rows.push_back(std::move(shown));
-    }
+std::string TrendText(Trend trend) {
+  switch (trend) {
+    case Trend::Better: return "BETTER";
+    case Trend::Worse: return "WORSE";
+    case Trend::Same: return "SAME";
+    case Trend::None: break;
   }
+  return "";
+}
+
+SeasonRow SeasonRowOf(const SeasonHistory& history, const RowValues& row) {
+  SeasonRow shown;
+  shown.history = history.name;
+  shown.when = history.when;
+  shown.keys = row.keys;
+  shown.values = row.values;
+  shown.cells = RowCellTexts(row.keys[5], row.values);
+  return shown;
+}
+
+void CompareSeasonRows(Season& season) {
+  bool anyTime = false;
+  for (const SeasonRow& row : season.rows) anyTime = anyTime || !IsAmountKind(row.keys[5]);
   season.measure = anyTime ? SeasonMeasure::Times : SeasonMeasure::Amounts;
   const bool times = season.measure == SeasonMeasure::Times;
 
   const SeasonRow* before = nullptr;
   const SeasonRow* best = nullptr;
   for (SeasonRow& row : season.rows) {
-    row.measured = IsAmountKind(row.keys[5]) != times;
+    row.measured = OfMeasure(row.keys[5], times);
     if (!row.measured) continue;
-    if (before) row.change = SignedChange(static_cast<long long>(row.values[0]) - before->values[0], times);
+    if (before) {
+      const long long difference = static_cast<long long>(row.values[0]) - before->values[0];
+      row.change = SignedChange(difference, times);
+      row.changeBy = SeasonValue(row) - SeasonValue(*before);
+      row.changeFraction = static_cast<double>(difference) / before->values[0];
+      row.changePercent = SignedPercent(*row.changeFraction);
+      row.trend = difference == 0 ? Trend::Same : (difference < 0) == times ? Trend::Better : Trend::Worse;
+    }
     before = &row;
     if (!best || (times ? row.values[0] < best->values[0] : row.values[0] > best->values[0])) best = &row;
   }
   for (SeasonRow& row : season.rows) row.best = best && row.measured && row.values[0] == best->values[0];
+}
+
+Season MakeSeason(const std::vector<SeasonHistory>& histories, double athlete, double testId) {
+  Season season;
+  season.athlete = athlete;
+  season.testId = testId;
+  for (const SeasonHistory& history : histories) {
+    for (const RowValues& row : history.rows) {
+      if (row.keys[1] != athlete || row.keys[4] != testId || row.values[0] <= 0) continue;
+      season.rows.push_back(SeasonRowOf(history, row));
+    }
+  }
+  CompareSeasonRows(season);
+
+  const bool times = season.measure == SeasonMeasure::Times;
+  for (const SeasonHistory& history : histories) {
+    SeasonAverage average{history.name, history.when, 0, 0};
+    for (const RowValues& row : history.rows) {
+      if (row.keys[4] != testId || row.values[0] <= 0 || !OfMeasure(row.keys[5], times)) continue;
+      average.value += row.values[0] / CellUnit(row.keys[5], 0);
+      ++average.results;
+    }
+    if (average.results == 0) continue;
+    average.value /= average.results;
+    season.averages.push_back(std::move(average));
+  }
   return season;
 }
 

@@ -7,10 +7,12 @@
 namespace rc {
 namespace {
 
-// Finish page: the value, its change and the mark where the result table has
-// its name and test columns; the splits where it has them.
+// Finish page: the value, its change (by how much, in percent, better or
+// worse) and the mark where the result table has its name and test columns;
+// the splits where it has them.
 constexpr int kHistoryColumn = 13;
-constexpr int kFinishColumn = 54, kChangeColumn = 67, kBestColumn = 80, kSplit1Column = 95, kSplitSpacing = 15;
+constexpr int kFinishColumn = 48, kChangeColumn = 58, kPercentColumn = 68, kTrendColumn = 76, kBestColumn = 84,
+              kSplit1Column = 95, kSplitSpacing = 15;
 constexpr int kSplit3Column = 37;
 // A history's name up to the next column.
 constexpr size_t kHistoryWidthFinish = kFinishColumn - kHistoryColumn - 1;
@@ -37,6 +39,8 @@ std::vector<GridText> SeasonScreenTexts(const Season& season, int splitPage, int
   if (finishPage) {
     texts.push_back({1, kFinishColumn, season.measure == SeasonMeasure::Times ? "FINISH" : "SCORE"});
     texts.push_back({1, kChangeColumn, "CHANGE"});
+    texts.push_back({1, kPercentColumn, "%"});
+    texts.push_back({1, kTrendColumn, "TREND"});
     texts.push_back({1, kBestColumn, "BEST"});
     texts.push_back({1, kSplit1Column, "SPLIT1"});
     texts.push_back({1, kSplit1Column + kSplitSpacing, "SPLIT2"});
@@ -56,6 +60,8 @@ std::vector<GridText> SeasonScreenTexts(const Season& season, int splitPage, int
     if (finishPage) {
       texts.push_back({line, kFinishColumn, row.cells[0]});
       texts.push_back({line, kChangeColumn, row.change});
+      texts.push_back({line, kPercentColumn, row.changePercent});
+      texts.push_back({line, kTrendColumn, TrendText(row.trend)});
       texts.push_back({line, kBestColumn, row.best ? "BEST" : ""});
       texts.push_back({line, kSplit1Column, row.cells[1]});
       texts.push_back({line, kSplit1Column + kSplitSpacing, row.cells[2]});

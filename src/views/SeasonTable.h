@@ -25,8 +25,9 @@ struct GridText {
 std::string SeasonNumberText(double number);
 
 // The headings, and rows firstRow..lastRow (1-based) on lines 3 onward.
-// Finish page: DATE, HISTORY, FINISH (SCORE for amounts), CHANGE, BEST,
-// SPLIT1, SPLIT2. Split page: DATE, HISTORY, SPLIT3 .. SPLIT8.
+// Finish page: DATE, HISTORY, FINISH (SCORE for amounts), CHANGE, % (of the
+// result before), TREND (BETTER or WORSE for the kind of test), BEST, SPLIT1,
+// SPLIT2. Split page: DATE, HISTORY, SPLIT3 .. SPLIT8.
 std::vector<GridText> SeasonScreenTexts(const Season& season, int splitPage, int firstRow, int lastRow,
                                         const std::string& athleteName, const std::string& testName);
 

@@ -157,12 +157,15 @@ void CanvasWindow::Paint(HDC dc, const RECT& inside) const {
     }
   }
   // A season's chart: its lines, then its points over them.
+  HPEN greyPen = CreatePen(PS_SOLID, 0, RGB(kLightLineGrey, kLightLineGrey, kLightLineGrey));
   for (const CanvasItem& item : picture_.Items()) {
     const auto* line = std::get_if<CanvasLine>(&item);
     if (!line) continue;
+    SelectObject(dc, line->light ? static_cast<HGDIOBJ>(greyPen) : GetStockObject(BLACK_PEN));
     MoveToEx(dc, static_cast<int>(std::lround(line->x1)), static_cast<int>(std::lround(line->y1)), nullptr);
     LineTo(dc, static_cast<int>(std::lround(line->x2)), static_cast<int>(std::lround(line->y2)));
   }
+  SelectObject(dc, GetStockObject(BLACK_PEN));
   for (const CanvasItem& item : picture_.Items()) {
     const auto* point = std::get_if<CanvasPoint>(&item);
     if (!point) continue;
@@ -173,6 +176,7 @@ void CanvasWindow::Paint(HDC dc, const RECT& inside) const {
   }
   SelectObject(dc, oldPen);
   SelectObject(dc, oldBrush);
+  DeleteObject(greyPen);
   RestoreDC(dc, -1);
 }
 

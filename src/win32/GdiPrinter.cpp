@@ -50,11 +50,14 @@ int Units(double mm) { return static_cast<int>(std::lround(mm * kUnitsPerMm)); }
 // A drawing's lines (0.3 mm) and points (1.8 mm squares, the marked ones filled).
 void DrawStrokes(HDC dc, const PaperPage& page) {
   HPEN pen = CreatePen(PS_SOLID, 3, RGB(0, 0, 0));
+  HPEN grey = CreatePen(PS_SOLID, 3, RGB(kLightLineGrey, kLightLineGrey, kLightLineGrey));
   HGDIOBJ oldPen = SelectObject(dc, pen);
   for (const PaperLine& l : page.lines) {
+    SelectObject(dc, l.light ? grey : pen);
     MoveToEx(dc, Units(l.x1Mm), Units(l.y1Mm), nullptr);
     LineTo(dc, Units(l.x2Mm), Units(l.y2Mm));
   }
+  SelectObject(dc, pen);
   for (const PaperPoint& p : page.points) {
     HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(p.filled ? BLACK_BRUSH : WHITE_BRUSH));
     Rectangle(dc, Units(p.xMm - 0.9), Units(p.yMm - 0.9), Units(p.xMm + 0.9), Units(p.yMm + 0.9));
@@ -62,6 +65,7 @@ void DrawStrokes(HDC dc, const PaperPage& page) {
   }
   SelectObject(dc, oldPen);
   DeleteObject(pen);
+  DeleteObject(grey);
 }
 
 }  // namespace

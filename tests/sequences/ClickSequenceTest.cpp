@@ -733,6 +733,7 @@ class Session {
       if (isExport(path)) {
         ++exports;
         EXPECT_EQ(action, "Export") << path;
+        EXPECT_EQ(after.at(path).substr(0, 4), std::string("PK\x03\x04", 4)) << path << ": not a workbook";
         continue;
       }
       if (!isVersion(path)) continue;

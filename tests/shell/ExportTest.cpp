@@ -1,5 +1,6 @@
-// Export: the screen's table as a CSV file in Exports/, named after what it
-// shows, never over an earlier export, and nothing else on disk touched.
+// Export: the screen's table as a workbook in Exports/, named after what it
+// shows, never over an earlier export, and nothing else on disk touched. The
+// workbooks' cells are read back in files/WorkbookReadBackTest.cpp.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,13 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The record after the header of a CSV file.
-std::string FirstRow(const std::string& bytes) {
-  const size_t header = bytes.find("\r\n");
-  if (header == std::string::npos) return "(no header)";
-  return bytes.substr(header + 2, bytes.find("\r\n", header + 2) - header - 2);
-}
-
 TEST(Export, EachScreenIsWrittenAsItsOwnFileAndNothingElseChanges) {
   Coach coach(Coach::Start::Later);
   WriteSeasonFixture(coach.ProgramFolder());
@@ -32,42 +26,35 @@ TEST(Export, EachScreenIsWrittenAsItsOwnFileAndNothingElseChanges) {
     const char* screen;
     std::function<void(Coach&)> show;
     std::vector<std::string> files;  // of two exports in a row
-    const char* firstRow;
   };
   const Case cases[] = {
       {"start list",
        [](Coach& c) { c.Press(c.form.Command_StartList); },
-       {"Sprinters.csv", "Sprinters_2.csv"},
-       "3,\"Lee Ray\",\"14\",\"\",\"\",\"\""},
+       {"Sprinters_StartList.xlsx", "Sprinters_StartList_2.xlsx"}},
       // What the instructions cover, here the start list.
       {"instructions over the start list",
        [](Coach& c) {
          c.Press(c.form.Command_StartList);
          c.Press(c.form.Command_Instructions);
        },
-       {"Sprinters_3.csv", "Sprinters_4.csv"},
-       "3,\"Lee Ray\",\"14\",\"\",\"\",\"\""},
+       {"Sprinters_StartList_3.xlsx", "Sprinters_StartList_4.xlsx"}},
       {"all results",
        [](Coach&) {},
-       {"Sprinters_12-31-2025_11_59_PM_.csv", "Sprinters_12-31-2025_11_59_PM__2.csv"},
-
-       "2025-12-31,1,7,\"Kim Doe\",1,\"Shuttle run\",11.950,,,,,,,,,"},
+       {"Sprinters_12-31-2025_11_59_PM_.xlsx", "Sprinters_12-31-2025_11_59_PM__2.xlsx"}},
       {"ranking",
        [](Coach& c) {
          c.Press(c.form.Command_SortRank);
          c.Type(c.form.Text_Athlete, "2");
          c.Press(c.form.Command_Enter);
        },
-       {"Sprinters_12-31-2025_11_59_PM__Rank.csv", "Sprinters_12-31-2025_11_59_PM__Rank_2.csv"},
-       "2025-12-31,2,7,\"Kim Doe\",2,\"Long jump\",,405,,,,,,,,"},
+       {"Sprinters_12-31-2025_11_59_PM__Rank_Test2.xlsx", "Sprinters_12-31-2025_11_59_PM__Rank_Test2_2.xlsx"}},
       {"profile",
        [](Coach& c) {
          c.Press(c.form.SortData);
          c.Type(c.form.Text_Athlete, "7");
          c.Press(c.form.Command_Enter);
        },
-       {"Sprinters_12-31-2025_11_59_PM__Profile.csv", "Sprinters_12-31-2025_11_59_PM__Profile_2.csv"},
-       "2025-12-31,1,7,\"Kim Doe\",1,\"Shuttle run\",11.950,,,,,,,,,"},
+       {"Sprinters_12-31-2025_11_59_PM__Profile_Ath7.xlsx", "Sprinters_12-31-2025_11_59_PM__Profile_Ath7_2.xlsx"}},
       {"season",
        [](Coach& c) {
          c.Press(c.form.Command_Season);
@@ -75,8 +62,7 @@ TEST(Export, EachScreenIsWrittenAsItsOwnFileAndNothingElseChanges) {
          c.Type(c.form.Text_Name, "2");
          c.Press(c.form.Command_Enter);
        },
-       {"Sprinters_Season.csv", "Sprinters_Season_2.csv"},
-       "2025-09-02,\"Sprinters_09-02-2025_4_30_PM_.txt\",7,\"Kim Doe\",2,\"Long jump\",,410,,\"\",,,,,,,,"},
+       {"Sprinters_Season_Ath7_Test2.xlsx", "Sprinters_Season_Ath7_Test2_2.xlsx"}},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.screen);
@@ -96,7 +82,7 @@ TEST(Export, EachScreenIsWrittenAsItsOwnFileAndNothingElseChanges) {
       disk["Exports/"] = "";
       disk["Exports/" + name] = now["Exports/" + name];
       EXPECT_EQ(now, disk);
-      EXPECT_EQ(FirstRow(coach.Read(written)), k.firstRow);
+      EXPECT_EQ(coach.Read(written).substr(0, 4), std::string("PK\x03\x04", 4)) << "not a workbook (a zip file)";
     }
   }
 }

@@ -160,7 +160,9 @@ TEST(Printing, ASeasonPrintsItsTableThenTheChart) {
   auto headings = std::find_if(lines.begin(), lines.end(), [](const auto& line) { return TextAtMm(line, 20) == "DATE"; });
   ASSERT_NE(headings, lines.end());
   EXPECT_EQ(TextAtMm(*headings, 105), "FINISH");
-  EXPECT_EQ(TextAtMm(*headings, 125), "CHANGE");
+  EXPECT_EQ(TextAtMm(*headings, 120), "CHANGE");
+  EXPECT_EQ(TextAtMm(*headings, 134), "%");
+  EXPECT_EQ(TextAtMm(*headings, 147), "TREND");
   // Every row of the season, in its order, with the value, change and mark.
   auto row = headings + 2;
   for (const SeasonLine& want : kAthlete7Test1) {
@@ -168,8 +170,10 @@ TEST(Printing, ASeasonPrintsItsTableThenTheChart) {
     EXPECT_EQ(TextAtMm(*row, 20), want.date);
     EXPECT_EQ(TextAtMm(*row, 42), want.history);
     EXPECT_EQ(TextAtMm(*row, 105), want.value);
-    EXPECT_EQ(TextAtMm(*row, 125), want.change);
-    EXPECT_EQ(TextAtMm(*row, 145), want.best ? "BEST" : "");
+    EXPECT_EQ(TextAtMm(*row, 120), want.change);
+    EXPECT_EQ(TextAtMm(*row, 134), want.percent);
+    EXPECT_EQ(TextAtMm(*row, 147), want.trend);
+    EXPECT_EQ(TextAtMm(*row, 160), want.best ? "BEST" : "");
     ++row;
   }
 
@@ -203,9 +207,12 @@ TEST(Printing, ASeasonPrintsItsTableThenTheChart) {
     return std::any_of(chart.texts.begin(), chart.texts.end(), [&](const FigureText& t) { return t.text == text; });
   };
   EXPECT_TRUE(labelled("TIME IN SECONDS, FASTER UP"));
-  EXPECT_TRUE(labelled("11.950"));
-  EXPECT_TRUE(labelled("09-02-2025"));
-  EXPECT_TRUE(labelled("05-05-2026"));
+  EXPECT_TRUE(labelled("BEST 12-31-2025"));
+  EXPECT_TRUE(labelled("GROUP AVERAGE"));
+  EXPECT_TRUE(labelled("Sep 2025"));
+  EXPECT_TRUE(labelled("Jan 2026"));
+  // The group's average, lighter, as on the screen.
+  EXPECT_TRUE(std::any_of(chart.lines.begin(), chart.lines.end(), [](const FigureLine& l) { return l.light; }));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "base/Messages.h"
@@ -51,16 +52,21 @@ TEST_F(SeasonTest, EveryResultOfTheGroupsHistoriesOldestFirstWithChangesAndTheBe
     SCOPED_TRACE("row " + std::to_string(i + 1));
     EXPECT_EQ(At(line, 1), want.date);
     EXPECT_EQ(At(line, 13), want.history);
-    EXPECT_EQ(At(line, 54), want.value);
-    EXPECT_EQ(At(line, 67), want.change.empty() ? std::nullopt : std::optional(want.change));
-    EXPECT_EQ(At(line, 80), want.best ? std::optional<std::string>("BEST") : std::nullopt);
+    auto shown = [](const std::string& text) { return text.empty() ? std::nullopt : std::optional(text); };
+    EXPECT_EQ(At(line, 48), want.value);
+    EXPECT_EQ(At(line, 58), shown(want.change));
+    EXPECT_EQ(At(line, 68), shown(want.percent));
+    EXPECT_EQ(At(line, 76), shown(want.trend));
+    EXPECT_EQ(At(line, 84), want.best ? std::optional<std::string>("BEST") : std::nullopt);
   }
   EXPECT_FALSE(At(3 + static_cast<int>(kAthlete7Test1.size()), 1)) << "one row too many";
   EXPECT_EQ(At(0, 7), "7");
   EXPECT_EQ(At(0, 16), "Kim Doe");
   EXPECT_EQ(At(0, 48), "Shuttle run");
-  EXPECT_EQ(At(1, 54), "FINISH");
-  EXPECT_EQ(At(1, 67), "CHANGE");
+  EXPECT_EQ(At(1, 48), "FINISH");
+  EXPECT_EQ(At(1, 58), "CHANGE");
+  EXPECT_EQ(At(1, 68), "%");
+  EXPECT_EQ(At(1, 76), "TREND");
 
   // Read only: no byte on disk changed, and the table still belongs to its history.
   EXPECT_EQ(DiskState(c.ProgramFolder()), diskBefore);
@@ -83,10 +89,12 @@ TEST_F(SeasonTest, ChartPointsRunOldestToNewestWithBetterUp) {
     bool lowerIsBetter;
     const char* axis;
     const char* bestLabel;
-    const char* worstLabel;
+    const char* topTick;  // a round value above the best
+    const char* bottomTick;
   };
-  const Case cases[] = {{"1", &kAthlete7Test1, true, "TIME IN SECONDS, FASTER UP", "11.950", "12.500"},
-                        {"2", &kAthlete7Test2, false, "AMOUNT, HIGHER UP", "440", "405"}};
+  const Case cases[] = {
+      {"1", &kAthlete7Test1, true, "TIME IN SECONDS, FASTER UP", "BEST 12-31-2025", "11.8", "13.2"},
+      {"2", &kAthlete7Test2, false, "AMOUNT, HIGHER UP", "BEST 03-14-2026", "450", "390"}};
   for (const Case& k : cases) {
     SCOPED_TRACE(std::string("test ") + k.test);
     AskForSeason("7", k.test);
@@ -102,7 +110,7 @@ TEST_F(SeasonTest, ChartPointsRunOldestToNewestWithBetterUp) {
       EXPECT_LT(points[i].y, 37 * h) << "a point below the canvas";
       EXPECT_EQ(points[i].filled, measured[i]->best) << i;
       if (i > 0) {
-        EXPECT_GT(points[i].x, points[i - 1].x) << i;
+        EXPECT_GE(points[i].x, points[i - 1].x) << i;
       }
       for (size_t j = 0; j < points.size(); ++j) {
         const double a = std::stod(measured[i]->value), b = std::stod(measured[j]->value);
@@ -123,7 +131,8 @@ TEST_F(SeasonTest, ChartPointsRunOldestToNewestWithBetterUp) {
       });
       EXPECT_TRUE(joined) << "no line from point " << i - 1 << " to " << i;
     }
-    // The axes in the values' unit: the best value labelled highest, the worst lowest.
+    // The axes in the values' unit, round values from better (up) to worse;
+    // the best point's date on the line above it; months along the bottom.
     const auto lines = c.CanvasLines();
     auto lineOf = [&](const std::string& text) {
       for (size_t n = 16; n < lines.size(); ++n) {
@@ -132,10 +141,14 @@ TEST_F(SeasonTest, ChartPointsRunOldestToNewestWithBetterUp) {
       return -1;
     };
     EXPECT_EQ(lineOf(k.axis), 16);
-    ASSERT_GT(lineOf(k.bestLabel), 16);
-    EXPECT_LT(lineOf(k.bestLabel), lineOf(k.worstLabel));
-    EXPECT_NE(lineOf(k.season->front().date), -1) << "the first date is not under the axis";
-    EXPECT_NE(lineOf(k.season->back().date), -1) << "the last date is not under the axis";
+    EXPECT_EQ(lineOf("GROUP AVERAGE"), 16);
+    ASSERT_GT(lineOf(k.topTick), 16);
+    EXPECT_LT(lineOf(k.topTick), lineOf(k.bottomTick));
+    const auto best = std::find_if(points.begin(), points.end(), [](const CanvasPoint& p) { return p.filled; });
+    ASSERT_NE(best, points.end());
+    EXPECT_EQ(lineOf(k.bestLabel), static_cast<int>(std::floor(best->y / h)) - 1);
+    EXPECT_EQ(lineOf("Sep 2025"), 36) << "no month under the axis";
+    EXPECT_EQ(lineOf("Jan 2026"), 36);
   }
 }
 
@@ -151,7 +164,7 @@ TEST_F(SeasonTest, ALongSeasonScrollsAndShowsBothPages) {
   // The latest page, as every table opens: rows 4..15 of 15.
   EXPECT_EQ(At(3, 1), "01-04-2027");
   EXPECT_EQ(At(14, 1), "01-15-2027");
-  EXPECT_EQ(At(14, 54), "25.000");
+  EXPECT_EQ(At(14, 48), "25.000");
   EXPECT_FALSE(At(15, 1)) << "a 13th row drawn into the chart";
   c.ScrollTo(0);
   EXPECT_EQ(At(3, 1), "01-01-2027");
@@ -161,9 +174,9 @@ TEST_F(SeasonTest, ALongSeasonScrollsAndShowsBothPages) {
   EXPECT_EQ(At(1, 37), "SPLIT3");
   EXPECT_EQ(At(3, 37), "1.000");
   EXPECT_EQ(At(1, 67), "SPLIT5");
-  EXPECT_FALSE(At(1, 80)) << "BEST on the split page";
+  EXPECT_FALSE(At(1, 84)) << "BEST on the split page";
   c.Press(c.form.Command_Finish);
-  EXPECT_EQ(At(1, 67), "CHANGE");
+  EXPECT_EQ(At(1, 58), "CHANGE");
   EXPECT_TRUE(c.Lit(c.form.Command_Season));
 }
 

@@ -89,29 +89,30 @@ void ShowSeasonOf(Coach& c, const std::string& athlete, const std::string& test)
 }
 
 // Athlete 7 in test 1, oldest first: the histories, the values shown, the
-// changes and the best ones. The score 17 typed under test 1 is listed but
-// not compared: the test measures times.
+// changes (by how much, in percent of the result before, better or worse)
+// and the best ones. The score 17 typed under test 1 is listed but not
+// compared: the test measures times.
 struct SeasonLine {
-  std::string date, history, value, change;
+  std::string date, history, value, change, percent, trend;
   bool best;
   bool measured = true;  // compared and charted
 };
 inline const std::vector<SeasonLine> kAthlete7Test1 = {
-    {"09-02-2025", "Sprinters_09-02-2025_4_30_PM_.txt", "12.500", "", false},
-    {"10-14-2025", "Sprinters_10-14-2025_09_05_AM_.txt", "12.100", "-0.400", false},
-    {"11-20-2025", "Sprinters_11-20-2025_0_15_PM_.txt", "12.300", "+0.200", false},
-    {"12-31-2025", "Sprinters_12-31-2025_11_59_PM_.txt", "11.950", "-0.350", true},
-    {"03-14-2026", "Sprinters_03-14-2026_09_05_AM_.txt", "11.950", "0.000", true},
-    {"04-01-2026", "Sprinters_04-01-2026_2_45_PM_.txt", "17", "", false, false},
-    {"04-01-2026", "Sprinters_04-01-2026_2_45_PM_.txt", "12.000", "+0.050", false},
-    {"05-05-2026", "Sprinters_05-05-2026_3_00_PM_.txt", "12.050", "+0.050", false},
+    {"09-02-2025", "Sprinters_09-02-2025_4_30_PM_.txt", "12.500", "", "", "", false},
+    {"10-14-2025", "Sprinters_10-14-2025_09_05_AM_.txt", "12.100", "-0.400", "-3.2%", "BETTER", false},
+    {"11-20-2025", "Sprinters_11-20-2025_0_15_PM_.txt", "12.300", "+0.200", "+1.7%", "WORSE", false},
+    {"12-31-2025", "Sprinters_12-31-2025_11_59_PM_.txt", "11.950", "-0.350", "-2.8%", "BETTER", true},
+    {"03-14-2026", "Sprinters_03-14-2026_09_05_AM_.txt", "11.950", "0.000", "0.0%", "SAME", true},
+    {"04-01-2026", "Sprinters_04-01-2026_2_45_PM_.txt", "17", "", "", "", false, false},
+    {"04-01-2026", "Sprinters_04-01-2026_2_45_PM_.txt", "12.000", "+0.050", "+0.4%", "WORSE", false},
+    {"05-05-2026", "Sprinters_05-05-2026_3_00_PM_.txt", "12.050", "+0.050", "+0.4%", "WORSE", false},
 };
 // Athlete 7 in test 2: amounts, the highest best.
 inline const std::vector<SeasonLine> kAthlete7Test2 = {
-    {"09-02-2025", "Sprinters_09-02-2025_4_30_PM_.txt", "410", "", false},
-    {"11-20-2025", "Sprinters_11-20-2025_0_15_PM_.txt", "425", "+15", false},
-    {"12-31-2025", "Sprinters_12-31-2025_11_59_PM_.txt", "405", "-20", false},
-    {"03-14-2026", "Sprinters_03-14-2026_09_05_AM_.txt", "440", "+35", true},
+    {"09-02-2025", "Sprinters_09-02-2025_4_30_PM_.txt", "410", "", "", "", false},
+    {"11-20-2025", "Sprinters_11-20-2025_0_15_PM_.txt", "425", "+15", "+3.7%", "BETTER", false},
+    {"12-31-2025", "Sprinters_12-31-2025_11_59_PM_.txt", "405", "-20", "-4.7%", "WORSE", false},
+    {"03-14-2026", "Sprinters_03-14-2026_09_05_AM_.txt", "440", "+35", "+8.6%", "BETTER", true},
 };
 
 }  // namespace rc::test

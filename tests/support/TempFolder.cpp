@@ -1,8 +1,10 @@
 #include "support/TempFolder.h"
 
 #include <fstream>
+#include <sstream>
 #include <iterator>
 #include <random>
+#include <sstream>
 
 namespace rc::test {
 
@@ -22,8 +24,12 @@ TempFolder::~TempFolder() {
 }
 
 std::string ReadBytes(const std::filesystem::path& path) {
+  // In one read: the click sequences read the whole program folder after
+  // every step, and character by character that dominated their time.
   std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
 }
 
 void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {

@@ -97,21 +97,23 @@ class PrintPdfTest : public QObject {
       QString line = QRegularExpression::escape(QString::fromStdString(row.date)) + "\\s+" +
                      QRegularExpression::escape(QString::fromStdString(row.history)) + "\\s+" +
                      QRegularExpression::escape(QString::fromStdString(row.value));
-      if (!row.change.empty()) line += "\\s+" + QRegularExpression::escape(QString::fromStdString(row.change));
+      for (const std::string* cell : {&row.change, &row.percent, &row.trend}) {
+        if (!cell->empty()) line += "\\s+" + QRegularExpression::escape(QString::fromStdString(*cell));
+      }
       if (row.best) line += "\\s+BEST";
       QVERIFY2(text.contains(QRegularExpression(line)), qPrintable(line));
     }
 
-    // Where the chart lies on the page: from its title down to the dates under its axis.
+    // Where the chart lies on the page: from its title down to the months under its axis.
     const PdfWords words = ReadPdfWords(pdf);
     const PdfWord* title = nullptr;
     const PdfWord* lastDate = nullptr;
     double labelsRight = 0;
     for (const PdfWord& word : words.words) {
       if (word.text == "TIME" && !title) title = &word;
-      if (title && word.text == "05-05-2026" && word.yMin > title->yMax) lastDate = &word;
-      if (title && (word.text == "11.950" || word.text == "12.500") && word.yMin > title->yMax) {
-        labelsRight = std::max(labelsRight, word.xMax);
+      if (title && word.text == "May" && word.yMin > title->yMax) lastDate = &word;
+      if (title && word.yMin > title->yMax && QRegularExpression("^1[0-9]\\.[0-9]+$").match(word.text).hasMatch()) {
+        labelsRight = std::max(labelsRight, word.xMax);  // the value axis's labels
       }
     }
     QVERIFY2(title && lastDate && labelsRight > 0, "the chart's title, value labels or dates are missing");

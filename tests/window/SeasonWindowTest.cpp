@@ -79,7 +79,7 @@ class SeasonWindowTest : public QObject {
     QCOMPARE(w.messages.Texts(),
              std::vector<std::string>{std::string("Left Out Of The Season, Cannot Be Read: ") + kUnreadableHistory});
     QCOMPARE(TextAt(form.Picture1, w.metrics, 3, 13), std::optional<std::string>("Sprinters_09-02-2025_4_30_PM_.txt"));
-    QCOMPARE(TextAt(form.Picture1, w.metrics, 6, 80), std::optional<std::string>("BEST"));
+    QCOMPARE(TextAt(form.Picture1, w.metrics, 6, 84), std::optional<std::string>("BEST"));
     QCOMPARE(PointsDrawn(form), 7L);
     QCOMPARE(w.As<QComboBox>("Combo2")->currentText(), QStringLiteral("Sprinters_12-31-2025_11_59_PM_.txt"));
     SaveShot(w, "season-times.png");
@@ -106,14 +106,14 @@ class SeasonWindowTest : public QObject {
     QCOMPARE(w.printer.figures[0].figure.points.size(), size_t{4});
 
     w.Click("Command_Export");
-    const fs::path exported = w.Folder() / "Exports" / "Sprinters_Season.csv";
+    const fs::path exported = w.Folder() / "Exports" / "Sprinters_Season_Ath7_Test2.xlsx";
     QCOMPARE(w.messages.Texts().back(), "Exported As " + exported.string());
-    QVERIFY(ReadBytes(exported).rfind("\xEF\xBB\xBF\"Date\",\"History\"", 0) == 0);
+    QVERIFY(ReadBytes(exported).rfind(std::string("PK\x03\x04", 4), 0) == 0);  // a workbook: a zip file
 
     // Nothing of the data folders changed: only the export was added.
     auto now = DiskState(w.Folder());
     now.erase("Exports/");
-    now.erase("Exports/Sprinters_Season.csv");
+    now.erase("Exports/Sprinters_Season_Ath7_Test2.xlsx");
     QVERIFY(now == disk);
 
     w.Click("Command_TestZozezov");
