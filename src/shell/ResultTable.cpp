@@ -59,6 +59,7 @@ void Form1::ComputeVisibleRange() {
     CurrentRowCount = static_cast<int16_t>(ViewMode == 1 ? RankCount : ResultCount);
     page = kResultPageRows;
   }
+  VScroll1.SetLargeChange(page);
 
   if (CurrentRowCount < page) {
     FirstVisibleRow = 1;
