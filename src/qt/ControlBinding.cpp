@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QWheelEvent>
 #include <algorithm>
 
 #include "qt/CanvasWidget.h"
@@ -120,6 +121,7 @@ void ControlBinding::Mirror() {
       auto& model = static_cast<ScrollBar&>(control_);
       auto* bar = static_cast<QScrollBar*>(widget_);
       bar->setRange(model.Min(), model.Max());
+      bar->setPageStep(model.LargeChange());
       bar->setValue(model.Value());
       break;
     }
@@ -167,14 +169,24 @@ bool ControlBinding::eventFilter(QObject* watched, QEvent* event) {
   if (watched != widget_) return QObject::eventFilter(watched, event);
   switch (event->type()) {
     case QEvent::KeyPress: {
-      // The Enter key in a list's edit field neither adds nor picks an entry.
       auto* key = static_cast<QKeyEvent*>(event);
-      if (control_.Kind() == ControlKind::ComboBox &&
-          (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+      const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+      // The Enter key in a list's edit field neither adds nor picks an entry.
+      if (control_.Kind() == ControlKind::ComboBox && enter) return true;
+      // On a button it presses the button, as the space bar does.
+      if (control_.Kind() == ControlKind::Button && enter && !key->isAutoRepeat() &&
+          (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        static_cast<QPushButton*>(widget_)->click();
         return true;
       }
       break;
     }
+    case QEvent::Wheel:
+      if (wheel) {
+        wheel(static_cast<QWheelEvent*>(event)->angleDelta().y());
+        return true;
+      }
+      break;
     case QEvent::KeyRelease: {
       auto* key = static_cast<QKeyEvent*>(event);
       if (!key->isAutoRepeat() && events.keyUp) {
