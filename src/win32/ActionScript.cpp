@@ -213,6 +213,14 @@ bool ActionScript::Run(const std::string& step) {
     PostMessageW(window_->Control(window_->Form().Exit.Name())->Handle(), BM_CLICK, 0, 0);
     return true;
   }
+  if (verb == "keys" || verb == "wheel" || verb == "wheel-lines" || verb == "dpi" || verb == "size") {
+    return RunInput(verb, name, argument);
+  }
+  if (verb.rfind("expect-", 0) == 0) return RunCheck(verb, name, argument);
+  if (verb == "captions") {
+    CheckCaptions();
+    return true;
+  }
   Fail("unknown step " + step);
   return false;
 }

@@ -137,7 +137,7 @@ void CanvasWindow::Paint(HDC dc, const RECT& inside) const {
       fontPoints = text->points;
     }
     const std::wstring wide = ToWide(text->text);
-    TextOutW(dc, static_cast<int>(std::lround(text->x)), static_cast<int>(std::lround(text->y + size.baselineTwips)),
+    TextOutW(dc, static_cast<int>(std::lround(text->x)), static_cast<int>(std::lround(text->y + size.baseline)),
              wide.c_str(), static_cast<int>(wide.size()));
   }
   if (oldFont) SelectObject(dc, oldFont);
