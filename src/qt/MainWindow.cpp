@@ -10,6 +10,7 @@
 
 #include "qt/ControlLook.h"
 #include "qt/QtText.h"
+#include "shell/ScreenBoxes.h"
 #include "shell/TabOrder.h"
 #include "views/WindowFit.h"
 
@@ -33,7 +34,8 @@ MainWindow::~MainWindow() {
 
 namespace {
 
-const Extent kDesignSize{TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips)};
+const Extent kDesignSize{TwipsToPixels(kClientWidthTwips, kDesignDpi, 1.0),
+                         TwipsToPixels(kClientHeightTwips, kDesignDpi, 1.0)};
 // Room for the title bar and borders that the window system adds around the
 // form; they are known only once the window is shown.
 const Extent kFrame{16, 40};

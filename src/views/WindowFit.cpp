@@ -10,9 +10,11 @@ WindowPlacement FitWindowToScreen(Extent design, Extent frame, ScreenArea free) 
                                static_cast<double>(free.height - frame.height) / design.height);
   WindowPlacement placement;
   placement.scale = std::max(std::min(1.0, room), kSmallestFormScale);
-  // The size rounded down, so that it never asks for more than the screen has.
-  placement.client = {static_cast<int>(design.width * placement.scale),
-                      static_cast<int>(design.height * placement.scale)};
+  // The size rounded down, so that it never asks for more than the screen
+  // has; a size the scale was taken from comes out whole on every processor.
+  constexpr double kWhole = 1e-6;
+  placement.client = {static_cast<int>(design.width * placement.scale + kWhole),
+                      static_cast<int>(design.height * placement.scale + kWhole)};
   const int outerWidth = placement.client.width + frame.width, outerHeight = placement.client.height + frame.height;
   placement.left = free.left + std::max(0, (free.width - outerWidth) / 2);
   placement.top = free.top + std::max(0, (free.height - outerHeight) / 2);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 
+#include "shell/ScreenBoxes.h"
 #include "win32/ActionScript.h"
 #include "win32/MainWindow.h"
 #include "win32/ScreenDpi.h"
@@ -109,8 +110,7 @@ bool ActionScript::RunInput(const std::string& verb, const std::string& name, co
     // The window's inside made that share of the form's design size, as the user's drag does.
     const double share = std::stoi(name) / 100.0;
     const int dpi = window_->Dpi();
-    RECT outer{0, 0, static_cast<LONG>(std::lround(kClientWidthTwips * share * dpi / 1440.0)),
-               static_cast<LONG>(std::lround(kClientHeightTwips * share * dpi / 1440.0))};
+    RECT outer{0, 0, TwipsToPixels(kClientWidthTwips, dpi, share), TwipsToPixels(kClientHeightTwips, dpi, share)};
     AdjustFrameForDpi(outer, static_cast<DWORD>(GetWindowLongW(window_->Handle(), GWL_STYLE)), dpi);
     SetWindowPos(window_->Handle(), nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "shell/ScreenBoxes.h"
 #include "win32/ControlLook.h"
-#include "win32/Twips.h"
 
 namespace rc {
 namespace {

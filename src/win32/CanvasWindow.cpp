@@ -5,9 +5,9 @@
 #include <cmath>
 #include <type_traits>
 
+#include "shell/ScreenBoxes.h"
 #include "win32/CanvasFont.h"
 #include "win32/ControlWindow.h"
-#include "win32/Twips.h"
 #include "win32/WideText.h"
 
 namespace rc {

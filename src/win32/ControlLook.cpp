@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "win32/Twips.h"
+#include "shell/ScreenBoxes.h"
 #include "win32/WideText.h"
 
 namespace rc {

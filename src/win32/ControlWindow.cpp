@@ -3,11 +3,14 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
+#include "shell/ListEntries.h"
 #include "shell/PictureBox.h"
+#include "shell/ScreenBoxes.h"
 #include "views/WheelScroll.h"
 #include "win32/ControlLook.h"
-#include "win32/Twips.h"
 #include "win32/WideText.h"
 
 namespace rc {
@@ -110,10 +113,7 @@ HWND ControlWindow::FocusTarget() const {
 void ControlWindow::Place(double scale, int dpi) {
   scale_ = scale;
   dpi_ = dpi;
-  const ControlGeometry& g = control_.Geometry();
-  const int left = TwipsToPixels(g.left, dpi, scale), top = TwipsToPixels(g.top, dpi, scale);
-  const int width = TwipsToPixels(g.left + g.width, dpi, scale) - left;
-  const int height = TwipsToPixels(g.top + g.height, dpi, scale) - top;
+  const auto [left, top, width, height] = ScreenBox(control_.Geometry(), dpi, scale);
   HFONT font = CreateControlFont(control_.Font(), ControlFontPixels(control_.Font(), dpi, scale), dpi, scale);
   SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
   if (font_) DeleteObject(font_);
@@ -222,22 +222,20 @@ void ControlWindow::MirrorList() {
   auto& model = static_cast<ComboBox&>(control_);
   const auto& items = model.Items();
   const int count = static_cast<int>(SendMessageW(hwnd_, CB_GETCOUNT, 0, 0));
-  // Items usually arrive one at a time, so only the new ones are appended.
-  bool prefixSame = count <= static_cast<int>(items.size());
-  for (int i = 0; prefixSame && i < count; ++i) {
-    const std::wstring wanted = ToWide(items[static_cast<size_t>(i)]);
+  std::vector<std::string> shown;
+  for (int i = 0; i < count; ++i) {
     const int length = static_cast<int>(SendMessageW(hwnd_, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0));
-    std::wstring shown(static_cast<size_t>(std::max(length, 0)) + 1, L'\0');
-    SendMessageW(hwnd_, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(shown.data()));
-    shown.resize(static_cast<size_t>(std::max(length, 0)));
-    prefixSame = shown == wanted;
+    std::wstring entry(static_cast<size_t>(std::max(length, 0)) + 1, L'\0');
+    SendMessageW(hwnd_, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(entry.data()));
+    entry.resize(static_cast<size_t>(std::max(length, 0)));
+    shown.push_back(FromWide(entry));
   }
-  if (!prefixSame) SendMessageW(hwnd_, CB_RESETCONTENT, 0, 0);
-  const int kept = prefixSame ? count : 0;
-  for (size_t i = static_cast<size_t>(kept); i < items.size(); ++i) {
+  const size_t kept = EntriesKept(shown, items);
+  if (kept != shown.size()) SendMessageW(hwnd_, CB_RESETCONTENT, 0, 0);
+  for (size_t i = kept; i < items.size(); ++i) {
     SendMessageW(hwnd_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ToWide(items[i]).c_str()));
   }
-  if (kept != static_cast<int>(items.size())) FitListToItems();
+  if (kept != items.size()) FitListToItems();
   if (static_cast<int>(SendMessageW(hwnd_, CB_GETCURSEL, 0, 0)) != model.ListIndex()) {
     SendMessageW(hwnd_, CB_SETCURSEL, static_cast<WPARAM>(model.ListIndex()), 0);
   }

@@ -19,7 +19,7 @@ TEST(WindowFit, OpensAtTheLargestSizeThatFitsInTheMiddleOfTheFreeArea) {
   } cases[] = {
       {"a desktop: the design size, in the middle", {0, 0, 1920, 1040}, 1.0, {1119, 675}, 392, 162},
       {"a laptop at 125 %: the height decides", {0, 0, 1093, 584}, 544.0 / 675, {901, 544}, 88, 0},
-      {"a narrow screen: the width decides, the size rounded down", {100, 20, 800, 900}, 783.0 / 1119, {783, 472}, 100, 214},
+      {"a narrow screen: the width decides, the height rounded down", {100, 20, 800, 900}, 784.0 / 1119, {784, 472}, 100, 214},
       {"a tiny screen: never below the smallest scale", {0, 0, 300, 200}, 447.0 / 1119, {447, 270}, 0, 0},
   };
   for (const Case& c : cases) {
