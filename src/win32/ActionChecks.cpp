@@ -1,5 +1,9 @@
 // The window test's steps that look at what the window shows: the focus, the
 // scroll bar, the canvas's lines, and each caption's ink against its box.
+#include <windows.h>
+
+#include <psapi.h>
+
 #include <cmath>
 #include <cstdio>
 #include <variant>
@@ -89,6 +93,27 @@ bool ActionScript::RunCheck(const std::string& verb, const std::string& name, co
   if (verb == "expect-dropped") return control->ListOpen();
   Fail("unknown step " + verb);
   return false;
+}
+
+void ActionScript::Report(const std::string& name) {
+  LARGE_INTEGER now, frequency;
+  QueryPerformanceCounter(&now);
+  QueryPerformanceFrequency(&frequency);
+  FILETIME created, exited, kernel, user;
+  GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
+  const auto ticks = [](const FILETIME& t) {
+    return (static_cast<unsigned long long>(t.dwHighDateTime) << 32) | t.dwLowDateTime;
+  };
+  PROCESS_MEMORY_COUNTERS memory{};
+  memory.cb = sizeof memory;
+  GetProcessMemoryInfo(GetCurrentProcess(), &memory, sizeof memory);
+  char line[200];
+  std::snprintf(line, sizeof line, "report %s clock_ms %.1f cpu_ms %.1f peak_working_set_kb %lu working_set_kb %lu",
+                name.c_str(), static_cast<double>(now.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart),
+                static_cast<double>(ticks(kernel) + ticks(user)) / 10000.0,
+                static_cast<unsigned long>(memory.PeakWorkingSetSize / 1024),
+                static_cast<unsigned long>(memory.WorkingSetSize / 1024));
+  Log(line);
 }
 
 void ActionScript::CheckCaptions() {

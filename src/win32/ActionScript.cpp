@@ -1,11 +1,12 @@
 #include "win32/ActionScript.h"
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
 
+#include "shell/ScreenBoxes.h"
 #include "win32/MainWindow.h"
-#include "win32/Twips.h"
 #include "win32/WideText.h"
 
 namespace rc {
@@ -219,6 +220,10 @@ bool ActionScript::Run(const std::string& step) {
   if (verb.rfind("expect-", 0) == 0) return RunCheck(verb, name, argument);
   if (verb == "captions") {
     CheckCaptions();
+    return true;
+  }
+  if (verb == "report") {
+    Report(name);
     return true;
   }
   Fail("unknown step " + step);

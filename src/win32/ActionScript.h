@@ -46,6 +46,7 @@ class ActionScript {
   //   expect-line LINE TEXT    the canvas's line LINE (from 0) begins with TEXT
   //   captions                 logs where each label's and button's caption is drawn; fails on
   //                            one that reaches out of its box (or its frame)
+  //   report NAME              logs the clock, the processor time used and the (peak) working set
 
  private:
   static void CALLBACK OnTimer(HWND, UINT, UINT_PTR, DWORD);
@@ -59,6 +60,7 @@ class ActionScript {
   bool RunInput(const std::string& verb, const std::string& name, const std::string& argument);
   bool RunCheck(const std::string& verb, const std::string& name, const std::string& argument);
   void CheckCaptions();
+  void Report(const std::string& name);
 
   MainWindow* window_ = nullptr;
   std::vector<std::string> steps_;
