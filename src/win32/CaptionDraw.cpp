@@ -68,8 +68,10 @@ void CaptionFont::Fit(const FontSpec& design, const std::string& text, int width
     return measured;
   }, wrap);
   ReleaseDC(nullptr, dc);
+  // The size laid out last is the one chosen.
   if (font_) DeleteObject(font_);
-  font_ = CreateControlFont(design, layout_.size, dpi, scale);
+  font_ = tried.back();
+  tried.pop_back();
   for (HFONT font : tried) DeleteObject(font);
 }
 

@@ -113,6 +113,7 @@ HWND ControlWindow::FocusTarget() const {
 void ControlWindow::Place(double scale, int dpi) {
   scale_ = scale;
   dpi_ = dpi;
+  placed_ = true;
   const auto [left, top, width, height] = ScreenBox(control_.Geometry(), dpi, scale);
   HFONT font = CreateControlFont(control_.Font(), ControlFontPixels(control_.Font(), dpi, scale), dpi, scale);
   SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
@@ -135,7 +136,8 @@ void ControlWindow::Place(double scale, int dpi) {
 
 void ControlWindow::FitCaption() {
   const ControlKind kind = control_.Kind();
-  if (kind != ControlKind::Label && kind != ControlKind::Button) return;
+  // Laid out once the window has its box; a caption set before waits for it.
+  if (!placed_ || (kind != ControlKind::Label && kind != ControlKind::Button)) return;
   RECT box;
   GetClientRect(hwnd_, &box);
   const int margin = kind == ControlKind::Button ? kButtonCaptionMargin : 0;

@@ -81,6 +81,7 @@ class ControlWindow {
   CaptionFont caption_;
   int dpi_ = 96;
   double scale_ = 1.0;
+  bool placed_ = false;
 };
 
 }  // namespace rc

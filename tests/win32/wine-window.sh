@@ -28,14 +28,17 @@ start_wine() {
   program=$(readlink -f "$program")
   export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
   export WINEPREFIX=${WINEPREFIX:-$work/prefix}
-  # A display of its own, on the first free number.
-  local n display=
-  for n in $(seq 91 199); do
-    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || { display=$n; break; }
-  done
-  Xvfb ":$display" -screen 0 "${1:-1280x1024}x24" -nolisten tcp >/dev/null 2>&1 &
+  # A display of its own: the server takes the first free number and says
+  # which, so tests started together never share one.
+  Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
   xvfb=$!
-  for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
+  local display=
+  for _ in $(seq 100); do
+    display=$(cat "$work/display" 2>/dev/null)
+    [ -n "$display" ] && [ -e "/tmp/.X11-unix/X$display" ] && break
+    sleep 0.1
+  done
+  [ -n "$display" ] || fail "no virtual display"
   export DISPLAY=":$display"
   # Without a window manager Wine draws the frames itself, title bar included.
   wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 || true
