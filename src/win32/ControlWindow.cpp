@@ -185,11 +185,15 @@ void ControlWindow::Mirror() {
   switch (control_.Kind()) {
     case ControlKind::Label:
     case ControlKind::Button:
+      // Repainted only for a new caption or colour: the link's state is set
+      // again at every tick.
       if (WindowText(hwnd_) != text) {
         SetWindowTextW(hwnd_, text.c_str());
         FitCaption();
+      } else if (control_.BackColour() != shownBack_) {
+        InvalidateRect(hwnd_, nullptr, FALSE);
       }
-      InvalidateRect(hwnd_, nullptr, FALSE);  // the colour may have changed
+      shownBack_ = control_.BackColour();
       break;
     case ControlKind::TextBox:
       if (WindowText(hwnd_) != text) {

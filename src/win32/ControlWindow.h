@@ -79,6 +79,7 @@ class ControlWindow {
   bool mirroring_ = false;
   HFONT font_ = nullptr;
   CaptionFont caption_;
+  Colour shownBack_;
   int dpi_ = 96;
   double scale_ = 1.0;
   bool placed_ = false;
