@@ -5,11 +5,11 @@
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "qt/CanvasFont.h"
 #include "qt/DisplayCheck.h"
@@ -20,53 +20,14 @@
 #include "qt/QtPrinter.h"
 #include "qt/StartupTiming.h"
 #include "shell/Form1.h"
+#include "shell/ProgramOptions.h"
 #include "timerlink/SimulatedTimer.h"
 #include "timerlink/devices/SystemHid.h"
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: resultscenter [--simulate-timer [FILE]] [--report-startup-ms] [--report-performance [SECONDS]]\n"
-    "  --simulate-timer [FILE]  a timer in software instead of the USB timer; FILE holds the bytes\n"
-    "                           it uploads (a built-in sample without it)\n"
-    "  --report-startup-ms      print the start-up time once the window is shown, then quit\n"
-    "  --report-performance [SECONDS]  measure the window while the timer is idle (10 s without\n"
-    "                           SECONDS), then one Get Memory; print the figures, then quit\n"
-    "The program folder (UserData, TimerData, TamselInit.txt) is the current folder.\n";
-
-struct Options {
-  bool simulate = false;
-  std::optional<std::string> imageFile;
-  bool reportStartup = false;
-  std::optional<std::chrono::seconds> reportPerformance;
-};
-
-// Qt has taken its own options out of the arguments by now.
-std::optional<Options> ParseOptions(const QStringList& arguments) {
-  Options options;
-  for (qsizetype i = 1; i < arguments.size(); ++i) {
-    const QString& argument = arguments[i];
-    if (argument == QLatin1String("--simulate-timer")) {
-      options.simulate = true;
-      if (i + 1 < arguments.size() && !arguments[i + 1].startsWith(QLatin1String("--"))) {
-        options.imageFile = arguments[++i].toStdString();
-      }
-    } else if (argument == QLatin1String("--report-startup-ms")) {
-      options.reportStartup = true;
-    } else if (argument == QLatin1String("--report-performance")) {
-      options.reportPerformance = std::chrono::seconds(10);
-      if (i + 1 < arguments.size() && !arguments[i + 1].startsWith(QLatin1String("--"))) {
-        bool number = false;
-        const int seconds = arguments[++i].toInt(&number);
-        if (!number || seconds < 1) return std::nullopt;
-        options.reportPerformance = std::chrono::seconds(seconds);
-      }
-    } else {
-      return std::nullopt;
-    }
-  }
-  return options;
-}
+constexpr unsigned kOffered = rc::kPerformanceOption;
+const char* const kProgram = "resultscenter";
 
 // Prints the start-up figures at the window's first paint and ends the program.
 class StartupReporter : public QObject {
@@ -93,8 +54,8 @@ class StartupReporter : public QObject {
 
 int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-      std::fputs(kUsage, stdout);
+    if (rc::IsHelpOption(argv[i])) {
+      std::fputs(rc::ProgramUsage(kProgram, kOffered).c_str(), stdout);
       return 0;
     }
   }
@@ -106,16 +67,19 @@ int main(int argc, char** argv) {
   }
   QApplication::setApplicationName(QStringLiteral("resultscenter"));
 
-  const std::optional<Options> options = ParseOptions(QCoreApplication::arguments());
+  // Qt has taken its own options out of the arguments by now.
+  std::vector<std::string> arguments;
+  for (const QString& argument : QCoreApplication::arguments().mid(1)) arguments.push_back(argument.toStdString());
+  const std::optional<rc::ProgramOptions> options = rc::ParseProgramOptions(arguments, kOffered);
   if (!options) {
-    std::fputs(kUsage, stderr);
+    std::fputs(rc::ProgramUsage(kProgram, kOffered).c_str(), stderr);
     return 2;
   }
 
   std::unique_ptr<rc::HidPlatform> hid;
-  if (options->simulate) {
+  if (options->simulateTimer) {
     std::string error;
-    hid = rc::MakeSimulatedTimerPlatform(options->imageFile, &error);
+    hid = rc::MakeSimulatedTimerPlatform(options->timerImageFile, &error);
     if (!hid) {
       std::fprintf(stderr, "%s\n", error.empty() ? "The simulated timer could not start." : error.c_str());
       return 1;
@@ -144,7 +108,9 @@ int main(int argc, char** argv) {
   if (options->reportStartup) window.installEventFilter(&reporter);
 
   std::unique_ptr<rc::PerformanceProbe> probe;
-  if (options->reportPerformance) probe = std::make_unique<rc::PerformanceProbe>(window, *options->reportPerformance);
+  if (options->reportPerformanceSeconds) {
+    probe = std::make_unique<rc::PerformanceProbe>(window, std::chrono::seconds(*options->reportPerformanceSeconds));
+  }
 
   window.Load();
   window.show();

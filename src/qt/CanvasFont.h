@@ -3,14 +3,15 @@
 #pragma once
 
 #include <QFont>
-#include <map>
 
 #include "base/Platform.h"
+#include "qt/QtText.h"
+#include "views/CanvasFit.h"
 
 namespace rc {
 
 // The sunken border of the canvas, in pixels on each side; drawing starts inside it.
-inline constexpr int kCanvasBorder = 2;
+inline constexpr int kCanvasBorder = kCanvasBorderTwips / kTwipsPerPixel;
 
 // The canvas font at a size in points, at the form's design size. "8 points"
 // is the largest size at which the result table's 120 columns and the start
@@ -28,13 +29,6 @@ class QtCanvasMetrics : public CanvasMetrics {
  public:
   double TextHeight(const std::string& text, double points) override;
   double AverageCharWidth(double points) override;
-
- private:
-  struct Sizes {
-    double lineHeight, charWidth;  // twips
-  };
-  const Sizes& At(double points);
-  std::map<double, Sizes> cache_;
 };
 
 }  // namespace rc

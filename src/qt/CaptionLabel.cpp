@@ -2,30 +2,15 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QStringList>
-#include <cmath>
+
+#include "qt/QtText.h"
 
 namespace rc {
 namespace {
 
-// Breaks text at blanks into lines no wider than width; a word wider than the
-// line stands alone and is cut off by the label's edge.
-QStringList WrapLines(const QString& text, const QFontMetricsF& metrics, double width) {
-  QStringList lines;
-  for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
-    QString line;
-    for (const QString& word : paragraph.split(QLatin1Char(' '))) {
-      const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-      if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
-        lines << line;
-        line = word;
-      } else {
-        line = longer;
-      }
-    }
-    lines << line;
-  }
-  return lines;
+QFont AtSize(QFont font, double points) {
+  font.setPointSizeF(points);
+  return font;
 }
 
 }  // namespace
@@ -36,18 +21,26 @@ CaptionLabel::CaptionLabel(QWidget* parent) : QLabel(parent) {
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
+CaptionLayout CaptionLabel::Layout() const {
+  const QFont wanted = font();
+  return FitCaption(FromQt(text()), width(), height(), wanted.pointSizeF(), [&wanted](double points) {
+    const QFontMetricsF metrics(AtSize(wanted, points));
+    // The ink of the tallest and deepest letters decides the line height.
+    const QRectF ink = metrics.tightBoundingRect(QString::fromLatin1(kCaptionInkSample));
+    return CaptionFace{-ink.top(), ink.bottom(),
+                       [metrics](const std::string& text) { return metrics.horizontalAdvance(ToQt(text)); }};
+  });
+}
+
 void CaptionLabel::paintEvent(QPaintEvent*) {
+  const CaptionLayout layout = Layout();
   QPainter painter(this);
   painter.setPen(palette().color(QPalette::WindowText));
-  painter.setFont(font());
-  const QFontMetricsF metrics(font());
-  // The ink of the tallest and deepest letters decides the line height.
-  const QRectF ink = metrics.tightBoundingRect(QStringLiteral("Abdfhklgjpqy"));
-  const double lineHeight = std::ceil(ink.height()) + 1;
-  double baseline = std::ceil(-ink.top());
-  for (const QString& line : WrapLines(text(), metrics, width())) {
-    painter.drawText(QPointF(0, baseline), line);
-    baseline += lineHeight;
+  painter.setFont(AtSize(font(), layout.size));
+  double baseline = layout.firstBaseline;
+  for (const std::string& line : layout.lines) {
+    painter.drawText(QPointF(0, baseline), ToQt(line));
+    baseline += layout.lineHeight;
   }
 }
 

@@ -10,13 +10,18 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QWheelEvent>
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "qt/CanvasWidget.h"
 #include "qt/CaptionLabel.h"
 #include "qt/ControlLook.h"
 #include "qt/KeyCodes.h"
 #include "qt/QtText.h"
+#include "shell/ListEntries.h"
+#include "shell/ScreenBoxes.h"
 
 namespace rc {
 
@@ -34,10 +39,8 @@ ControlBinding::ControlBinding(Control& control, QWidget* parent)
 ControlBinding::~ControlBinding() { control_.onChanged = nullptr; }
 
 void ControlBinding::Place(double scale) {
-  const ControlGeometry& g = control_.Geometry();
-  const int left = TwipsToPixels(g.left, scale), top = TwipsToPixels(g.top, scale);
-  widget_->setGeometry(left, top, TwipsToPixels(g.left + g.width, scale) - left,
-                       TwipsToPixels(g.top + g.height, scale) - top);
+  const PixelBox box = ScreenBox(control_.Geometry(), kDesignDpi, scale);
+  widget_->setGeometry(box.left, box.top, box.width, box.height);
   widget_->setFont(ControlFont(control_.Font(), scale));
   if (auto* canvas = qobject_cast<CanvasWidget*>(widget_)) canvas->SetScale(scale);
   if (control_.Kind() == ControlKind::ComboBox) FitListToItems();
@@ -120,6 +123,7 @@ void ControlBinding::Mirror() {
       auto& model = static_cast<ScrollBar&>(control_);
       auto* bar = static_cast<QScrollBar*>(widget_);
       bar->setRange(model.Min(), model.Max());
+      bar->setPageStep(model.LargeChange());
       bar->setValue(model.Value());
       break;
     }
@@ -135,15 +139,12 @@ void ControlBinding::MirrorList() {
   auto* combo = static_cast<QComboBox*>(widget_);
   const QSignalBlocker blockEdit(combo->lineEdit());
   const auto& items = model.Items();
-  // Items usually arrive one at a time, so only the new ones are appended.
-  bool prefixSame = combo->count() <= static_cast<int>(items.size());
-  for (int i = 0; prefixSame && i < combo->count(); ++i) {
-    prefixSame = combo->itemText(i) == ToQt(items[static_cast<size_t>(i)]);
-  }
-  if (!prefixSame) combo->clear();
-  const bool grown = !prefixSame || combo->count() != static_cast<int>(items.size());
-  for (size_t i = static_cast<size_t>(combo->count()); i < items.size(); ++i) combo->addItem(ToQt(items[i]));
-  if (grown) FitListToItems();
+  std::vector<std::string> shown;
+  for (int i = 0; i < combo->count(); ++i) shown.push_back(FromQt(combo->itemText(i)));
+  const size_t kept = EntriesKept(shown, items);
+  if (kept != shown.size()) combo->clear();
+  for (size_t i = kept; i < items.size(); ++i) combo->addItem(ToQt(items[i]));
+  if (kept != items.size() || kept != shown.size()) FitListToItems();
   if (combo->currentIndex() != model.ListIndex()) combo->setCurrentIndex(model.ListIndex());
   const QString text = ToQt(model.Text());
   if (combo->currentText() != text) {
@@ -167,14 +168,24 @@ bool ControlBinding::eventFilter(QObject* watched, QEvent* event) {
   if (watched != widget_) return QObject::eventFilter(watched, event);
   switch (event->type()) {
     case QEvent::KeyPress: {
-      // The Enter key in a list's edit field neither adds nor picks an entry.
       auto* key = static_cast<QKeyEvent*>(event);
-      if (control_.Kind() == ControlKind::ComboBox &&
-          (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+      const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+      // The Enter key in a list's edit field neither adds nor picks an entry.
+      if (control_.Kind() == ControlKind::ComboBox && enter) return true;
+      // On a button it presses the button, as the space bar does.
+      if (control_.Kind() == ControlKind::Button && enter && !key->isAutoRepeat() &&
+          (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        static_cast<QPushButton*>(widget_)->click();
         return true;
       }
       break;
     }
+    case QEvent::Wheel:
+      if (wheel) {
+        wheel(static_cast<QWheelEvent*>(event)->angleDelta().y());
+        return true;
+      }
+      break;
     case QEvent::KeyRelease: {
       auto* key = static_cast<QKeyEvent*>(event);
       if (!key->isAutoRepeat() && events.keyUp) {

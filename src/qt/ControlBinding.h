@@ -6,6 +6,8 @@
 
 #include <QObject>
 #include <QWidget>
+#include <functional>
+
 #include "shell/ControlEvents.h"
 #include "shell/Controls.h"
 
@@ -21,6 +23,10 @@ class ControlBinding : public QObject {
   Control& Model() { return control_; }
   QWidget* Widget() { return widget_; }
   ControlEvents events;
+  // The wheel turned over the widget: its delta, 120 a notch, positive away
+  // from the user. Set for the canvas and its scroll bar, which then leave
+  // the turn to it.
+  std::function<void(int delta)> wheel;
 
   // Copies the model's state onto the widget.
   void Mirror();

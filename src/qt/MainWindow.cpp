@@ -7,10 +7,12 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
-#include <algorithm>
 
 #include "qt/ControlLook.h"
 #include "qt/QtText.h"
+#include "shell/ScreenBoxes.h"
+#include "shell/TabOrder.h"
+#include "views/WindowFit.h"
 
 namespace rc {
 
@@ -32,48 +34,35 @@ MainWindow::~MainWindow() {
 
 namespace {
 
-const QSize kDesignSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
+const Extent kDesignSize{TwipsToPixels(kClientWidthTwips, kDesignDpi, 1.0),
+                         TwipsToPixels(kClientHeightTwips, kDesignDpi, 1.0)};
 // Room for the title bar and borders that the window system adds around the
 // form; they are known only once the window is shown.
-constexpr int kFrameWidth = 16;
-constexpr int kFrameHeight = 40;
-// Below this the captions no longer read.
-constexpr double kSmallestScale = 0.4;
+const Extent kFrame{16, 40};
 
-// A size the user gives the window that is not the form's shape leaves the
-// rest of it empty, right or below.
-double ScaleFor(QSize size) {
-  return std::min(static_cast<double>(size.width()) / kDesignSize.width(),
-                  static_cast<double>(size.height()) / kDesignSize.height());
-}
+Extent Of(QSize size) { return {size.width(), size.height()}; }
 
 }  // namespace
 
 void MainWindow::OpenToFitScreen() {
-  setMinimumSize((QSizeF(kDesignSize) * kSmallestScale).toSize());
-  double scale = 1.0;
-  QRect area;
-  if (QScreen* shown = screen()) {
-    area = shown->availableGeometry();
-    const QSize free = area.size() - QSize(kFrameWidth, kFrameHeight);
-    scale = std::min({1.0, static_cast<double>(free.width()) / kDesignSize.width(),
-                      static_cast<double>(free.height()) / kDesignSize.height()});
-    scale = std::max(scale, kSmallestScale);
+  const Extent smallest = SmallestClient(kDesignSize);
+  setMinimumSize(smallest.width, smallest.height);
+  WindowPlacement placement;
+  placement.client = kDesignSize;
+  QScreen* shown = screen();
+  if (shown) {
+    const QRect area = shown->availableGeometry();
+    placement = FitWindowToScreen(kDesignSize, kFrame, {area.left(), area.top(), area.width(), area.height()});
   }
-  // The size rounded down, so that it never asks for more than the screen has.
-  const QSize size(static_cast<int>(kDesignSize.width() * scale), static_cast<int>(kDesignSize.height() * scale));
-  resize(size);
-  ApplyScale(ScaleFor(size));
-  if (area.isValid()) {
-    const QSize outer = size + QSize(kFrameWidth, kFrameHeight);
-    move(area.left() + std::max(0, (area.width() - outer.width()) / 2) + kFrameWidth / 2,
-         area.top() + std::max(0, (area.height() - outer.height()) / 2) + kFrameHeight - kFrameWidth / 2);
-  }
+  resize(placement.client.width, placement.client.height);
+  ApplyScale(FormScaleFor(placement.client, kDesignSize));
+  // The corner given is the frame's; the window is placed by its inside.
+  if (shown) move(placement.left + kFrame.width / 2, placement.top + kFrame.height - kFrame.width / 2);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  ApplyScale(ScaleFor(size()));
+  ApplyScale(FormScaleFor(Of(size()), kDesignSize));
 }
 
 void MainWindow::ApplyScale(double scale) {
@@ -103,18 +92,28 @@ void MainWindow::ConnectHandlers() {
       connect(edit, &QLineEdit::returnPressed, enter, &QPushButton::click);
     }
   }
+  // The wheel over the canvas or its scroll bar moves the scroll bar.
+  ControlBinding* bar = nullptr;
+  for (const auto& binding : bindings_) {
+    if (binding->Model().Kind() == ControlKind::ScrollBar) bar = binding.get();
+  }
+  for (const auto& binding : bindings_) {
+    const ControlKind kind = binding->Model().Kind();
+    if (!bar || (kind != ControlKind::Picture && kind != ControlKind::ScrollBar)) continue;
+    binding->wheel = [this, &model = static_cast<ScrollBar&>(bar->Model())](int delta) {
+      const int rows = wheel_.Rows(delta, QApplication::wheelScrollLines(), model.LargeChange());
+      const int value = ScrolledValue(model.Value(), rows, model.Min(), model.Max());
+      if (value != model.Value()) model.SetValue(value);
+    };
+  }
 }
 
 void MainWindow::SetTabOrder() {
-  std::vector<ControlBinding*> stops;
-  for (const auto& binding : bindings_) {
-    if (binding->Model().TabIndex() >= 0) stops.push_back(binding.get());
-  }
-  std::sort(stops.begin(), stops.end(),
-            [](ControlBinding* a, ControlBinding* b) { return a->Model().TabIndex() < b->Model().TabIndex(); });
-  for (size_t i = 1; i < stops.size(); ++i) QWidget::setTabOrder(stops[i - 1]->Widget(), stops[i]->Widget());
+  std::vector<QWidget*> stops;
+  for (Control* control : TabOrder(form_.AllControls())) stops.push_back(ControlWidget(control->Name()));
+  for (size_t i = 1; i < stops.size(); ++i) QWidget::setTabOrder(stops[i - 1], stops[i]);
   // The window opens with the focus on the first stop.
-  if (!stops.empty()) stops.front()->Widget()->setFocus(Qt::OtherFocusReason);
+  if (!stops.empty()) stops.front()->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::Tick() {

@@ -10,6 +10,7 @@
 
 #include "qt/ControlBinding.h"
 #include "shell/Form1.h"
+#include "views/WheelScroll.h"
 
 namespace rc {
 
@@ -46,6 +47,7 @@ class MainWindow : public QWidget {
   Form1& form_;
   std::vector<std::unique_ptr<ControlBinding>> bindings_;
   QTimer timer_;
+  WheelScroll wheel_;
   double scale_ = 1.0;
 };
 

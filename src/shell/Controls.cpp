@@ -61,6 +61,12 @@ void ScrollBar::SetMin(int min) {
   if (value_ < min_) SetValue(min_);
 }
 
+void ScrollBar::SetLargeChange(int rows) {
+  if (rows < 1 || rows == largeChange_) return;
+  largeChange_ = rows;
+  Notify();
+}
+
 void ScrollBar::SetMax(int max) {
   max_ = max;
   Notify();

@@ -114,10 +114,14 @@ class ScrollBar : public Control {
   void SetValue(int value);
   void SetMin(int min);
   void SetMax(int max);  // a value above the new maximum drops to it (raising Change)
+  // The rows one page of the canvas shows: Page Up and Page Down move by it,
+  // and the thumb stands for that share of the content.
+  int LargeChange() const { return largeChange_; }
+  void SetLargeChange(int rows);
   std::function<void()> onValueChange;  // Form1's Change handler
 
  private:
-  int min_ = 0, max_ = 0, value_ = 0;
+  int min_ = 0, max_ = 0, value_ = 0, largeChange_ = 1;
 };
 
 }  // namespace rc

@@ -85,7 +85,8 @@ void Form1::Combo1_Click() {
   doc_.startList.athletes = AthleteTableType{};
   ClearTestNames();  // a file that cannot be read must not keep the last group's names
   LoadGroup(chosen);
-  ScrollToEnd();
+  // A group picked opens at its top: its name, the date and the test names.
+  VScroll1.SetValue(0);
   Show(Screen::StartList, EntryMode::Athletes);
   ClearAthleteBoxes();
 }

@@ -94,6 +94,7 @@ VisibleRows Form1::ComputeVisibleRows(int rowCount, int page) {
   const int wanted = scrollToEnd_ ? rowCount : VScroll1.Value();
   scrollToEnd_ = false;
   visible_ = VisibleRowsFor(rowCount, page, wanted, KeepsNewestInView(view_));
+  VScroll1.SetLargeChange(page);  // Page Up and Down, and the thumb, go by the page shown
   // Max first, so the value is never set past it.
   VScroll1.SetMin(0);
   VScroll1.SetMax(visible_.scrollMax);

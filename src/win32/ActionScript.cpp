@@ -1,11 +1,12 @@
 #include "win32/ActionScript.h"
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
 
+#include "shell/ScreenBoxes.h"
 #include "win32/MainWindow.h"
-#include "win32/Twips.h"
 #include "win32/WideText.h"
 #include "win32/Win32Dialogs.h"
 
@@ -234,6 +235,18 @@ bool ActionScript::Run(const std::string& step) {
   }
   if (verb == "exit") {
     PostMessageW(window_->Control(window_->Form().Exit.Name())->Handle(), BM_CLICK, 0, 0);
+    return true;
+  }
+  if (verb == "keys" || verb == "wheel" || verb == "wheel-lines" || verb == "dpi" || verb == "size") {
+    return RunInput(verb, name, argument);
+  }
+  if (verb.rfind("expect-", 0) == 0) return RunCheck(verb, name, argument);
+  if (verb == "captions") {
+    CheckCaptions();
+    return true;
+  }
+  if (verb == "report") {
+    Report(name);
     return true;
   }
   Fail("unknown step " + step);

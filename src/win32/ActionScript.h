@@ -35,6 +35,21 @@ class ActionScript {
   //   pause NAME               writes NAME.ready beside the log and waits for NAME.go
   //   boxes                    logs every control's box in twips
   //   exit                     clicks Exit
+  // and, as the system's own input (what has the focus gets the keys):
+  //   keys TEXT                characters typed, {Return} {Tab} {Shift+Tab} {Down} {Up} {F4} {Alt+Down}
+  //                            {PageDown} {PageUp} {Escape} keys pressed, {Tab*15} fifteen times
+  //   wheel CONTROL NOTCHES    the pointer over the control, the wheel turned (positive: towards the user)
+  //   wheel-lines N            the system's lines a notch, for this session
+  //   dpi N                    the window told it is now on a screen of N dots per inch
+  //   size PERCENT             the window's inside made PERCENT of the form's design size
+  // and what the window shows, waited for:
+  //   expect-focus CONTROL     the keyboard focus is in the control
+  //   expect-dropped CONTROL   the list box's list is open
+  //   expect-scroll VALUE PAGE the scroll bar at VALUE, its thumb a page of PAGE rows
+  //   expect-line LINE TEXT    the canvas's line LINE (from 0) begins with TEXT
+  //   captions                 logs where each label's and button's caption is drawn; fails on
+  //                            one that reaches out of its box (or its frame)
+  //   report NAME              logs the clock, the processor time used and the (peak) working set
 
  private:
   static void CALLBACK OnTimer(HWND, UINT, UINT_PTR, DWORD);
@@ -44,6 +59,11 @@ class ActionScript {
   void Log(const std::string& line);
   void Fail(const std::string& why);
   HWND FindBox() const;
+  // Steps that reach the controls through the system's input and look at the window.
+  bool RunInput(const std::string& verb, const std::string& name, const std::string& argument);
+  bool RunCheck(const std::string& verb, const std::string& name, const std::string& argument);
+  void CheckCaptions();
+  void Report(const std::string& name);
 
   MainWindow* window_ = nullptr;
   std::vector<std::string> steps_;

@@ -4,25 +4,15 @@
 #include <cmath>
 #include <vector>
 
+#include "shell/ScreenBoxes.h"
 #include "win32/ControlLook.h"
-#include "win32/Twips.h"
 
 namespace rc {
 namespace {
 
-// Picture1's size; the metrics are needed before the form that owns it exists.
-constexpr int kCanvasWidthTwips = 9135;
-constexpr int kCanvasHeightTwips = 7335;
-// The sunken border (2 pixels each side at the design's 96 dots per inch).
-constexpr int kBorderTwips = 30;
-constexpr double kInsideWidth = kCanvasWidthTwips - 2 * kBorderTwips;
-constexpr double kInsideHeight = kCanvasHeightTwips - 2 * kBorderTwips;
-constexpr double kBasePoints = 8.0;
-constexpr int kTableColumns = 120;     // the result table's last column ends before 120
-constexpr int kLongLineColumns = 110;  // the longest instruction line has 109 characters
-constexpr int kPageLines = 37;         // the start list's page
 constexpr int kPixelTwips = 15;
-constexpr int kSmallestEm = 6 * kPixelTwips;
+// Ems in whole pixels' twips, from 24 pixels down to 6.
+constexpr CanvasUnits kTwipUnits{1.0, kPixelTwips, 6 * kPixelTwips, 24 * kPixelTwips};
 
 // A screen context mapped to twips at the design size, for measuring.
 class MeasuringDc {
@@ -43,17 +33,13 @@ class MeasuringDc {
   HDC dc_;
 };
 
-struct Measured {
-  double ascent, height, charWidth;  // height: from the face's ascender to its descender
-};
-
-Measured Measure(int emTwips) {
+CanvasFaceMeasure Measure(int emTwips) {
   MeasuringDc dc;
   HFONT font = CreateCanvasFont({emTwips, 0, 0, 0});
   HGDIOBJ old = SelectObject(dc.Get(), font);
   // The face's own ascender and descender, as typesetting uses them; the
   // cell's height (tmHeight) of some faces leaves room for stacked accents.
-  Measured m{};
+  CanvasFaceMeasure m{};
   // The metrics come with the face's names after them, in one block.
   const UINT size = GetOutlineTextMetricsW(dc.Get(), 0, nullptr);
   std::vector<char> block(std::max<size_t>(size, sizeof(OUTLINETEXTMETRICW)));
@@ -77,18 +63,9 @@ Measured Measure(int emTwips) {
   return m;
 }
 
-bool Fits(int emTwips, int columns) {
-  const Measured m = Measure(emTwips);
-  return m.charWidth * columns <= kInsideWidth && m.height * kPageLines <= kInsideHeight;
-}
-
-int BaseEm() {
-  static const int em = [] {
-    int twips = 24 * kPixelTwips;
-    while (twips > kSmallestEm && !Fits(twips, kTableColumns)) twips -= kPixelTwips;
-    return twips;
-  }();
-  return em;
+CanvasFit& Fit() {
+  static CanvasFit fit(Measure, kTwipUnits);  // the window's thread only
+  return fit;
 }
 
 }  // namespace
@@ -119,7 +96,7 @@ const std::wstring& CanvasFace() {
 
 HFONT CreateCanvasFont(const CanvasFontSize& size) {
   LOGFONTW font{};
-  font.lfHeight = -size.emTwips;
+  font.lfHeight = -size.size;
   font.lfWeight = FW_NORMAL;
   font.lfCharSet = DEFAULT_CHARSET;
   font.lfOutPrecision = OUT_TT_PRECIS;  // an outline face: it scales with the window
@@ -129,25 +106,10 @@ HFONT CreateCanvasFont(const CanvasFontSize& size) {
   return CreateFontIndirectW(&font);
 }
 
-const CanvasFontSize& CanvasFontAt(double points) {
-  static std::map<double, CanvasFontSize> chosen;  // the window's thread only
-  auto found = chosen.find(points);
-  if (found != chosen.end()) return found->second;
-  const int base = BaseEm();
-  int em = std::max(kSmallestEm, static_cast<int>(std::lround(base * points / kBasePoints)));
-  while (em > base && !Fits(em, kLongLineColumns)) em -= kPixelTwips;
-  const Measured m = Measure(em);
-  // At the base size the 37 lines share the canvas's whole height, rounded
-  // down a little so that they never add up past it; others in proportion.
-  const double fullPage = std::floor(kInsideHeight / kPageLines);
-  const double line = std::max(m.height, fullPage * em / base);
-  // The text stands in the middle of its line.
-  return chosen.emplace(points, CanvasFontSize{em, line, m.charWidth, (line - m.height) / 2 + m.ascent})
-      .first->second;
-}
+const CanvasFontSize& CanvasFontAt(double points) { return Fit().At(points); }
 
-double GdiCanvasMetrics::TextHeight(const std::string&, double points) { return CanvasFontAt(points).lineTwips; }
+double GdiCanvasMetrics::TextHeight(const std::string&, double points) { return CanvasFontAt(points).line; }
 
-double GdiCanvasMetrics::AverageCharWidth(double points) { return CanvasFontAt(points).charTwips; }
+double GdiCanvasMetrics::AverageCharWidth(double points) { return CanvasFontAt(points).charWidth; }
 
 }  // namespace rc

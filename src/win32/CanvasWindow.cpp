@@ -5,9 +5,9 @@
 #include <cmath>
 #include <type_traits>
 
+#include "shell/ScreenBoxes.h"
 #include "win32/CanvasFont.h"
 #include "win32/ControlWindow.h"
-#include "win32/Twips.h"
 #include "win32/WideText.h"
 
 namespace rc {
@@ -137,7 +137,7 @@ void CanvasWindow::Paint(HDC dc, const RECT& inside) const {
       fontPoints = text->points;
     }
     const std::wstring wide = ToWide(text->text);
-    TextOutW(dc, static_cast<int>(std::lround(text->x)), static_cast<int>(std::lround(text->y + size.baselineTwips)),
+    TextOutW(dc, static_cast<int>(std::lround(text->x)), static_cast<int>(std::lround(text->y + size.baseline)),
              wide.c_str(), static_cast<int>(wide.size()));
   }
   if (oldFont) SelectObject(dc, oldFont);

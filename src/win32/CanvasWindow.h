@@ -14,6 +14,7 @@ class CanvasWindow {
   // Creates the window as a child of parent; events are read when they happen.
   CanvasWindow(PictureBox& picture, const ControlEvents& events, HWND parent, int id);
   HWND Handle() const { return hwnd_; }
+  const PictureBox& Picture() const { return picture_; }
   void SetScale(double scale, int dpi);
   // A point of the window's inside (pixels) in the canvas's own twips.
   POINT ToTwips(int x, int y) const;

@@ -1,17 +1,39 @@
 #include "win32/ControlLook.h"
 
+#include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
-#include "win32/Twips.h"
+#include "shell/ScreenBoxes.h"
 #include "win32/WideText.h"
 
 namespace rc {
 namespace {
 
-int CALLBACK NoteFace(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
-  *reinterpret_cast<bool*>(found) = true;
-  return 0;
+int CALLBACK NoteOutlineFace(const LOGFONTW*, const TEXTMETRICW*, DWORD type, LPARAM found) {
+  if ((type & RASTER_FONTTYPE) == 0) {
+    *reinterpret_cast<bool*>(found) = true;
+    return 0;
+  }
+  return 1;
+}
+
+// The faces Windows ships (and their metric twins on other systems) that
+// stand in for the design's bitmap faces, best first.
+std::vector<std::wstring> FacesFor(const std::string& wanted) {
+  if (_stricmp(wanted.c_str(), "MS Sans Serif") == 0) {
+    return {L"Microsoft Sans Serif", L"Tahoma", L"Segoe UI", L"Arial", L"Liberation Sans", L"DejaVu Sans"};
+  }
+  if (_stricmp(wanted.c_str(), "Courier") == 0) {
+    return {L"Courier New", L"Liberation Mono", L"Cousine", L"Nimbus Mono PS", L"DejaVu Sans Mono"};
+  }
+  return {ToWide(wanted)};
+}
+
+COLORREF Darker(COLORREF colour) {
+  // As a pressed key looks: about 15 % less light.
+  return RGB(GetRValue(colour) * 100 / 115, GetGValue(colour) * 100 / 115, GetBValue(colour) * 100 / 115);
 }
 
 }  // namespace
@@ -22,53 +44,51 @@ bool MachineHasFace(const std::wstring& face) {
   wanted.lfCharSet = DEFAULT_CHARSET;
   face.copy(wanted.lfFaceName, LF_FACESIZE - 1);
   bool found = false;
-  EnumFontFamiliesExW(screen, &wanted, NoteFace, reinterpret_cast<LPARAM>(&found), 0);
+  EnumFontFamiliesExW(screen, &wanted, NoteOutlineFace, reinterpret_cast<LPARAM>(&found), 0);
   ReleaseDC(nullptr, screen);
   return found;
 }
 
-namespace {
-
-std::wstring FaceFor(const std::string& wanted) {
-  std::vector<std::wstring> faces{ToWide(wanted)};
-  if (_stricmp(wanted.c_str(), "MS Sans Serif") == 0) {
-    faces.insert(faces.end(), {L"Microsoft Sans Serif", L"Tahoma", L"Arial", L"Liberation Sans", L"DejaVu Sans"});
-  } else if (_stricmp(wanted.c_str(), "Courier") == 0) {
-    faces.insert(faces.end(), {L"Courier New", L"Liberation Mono", L"Nimbus Mono PS", L"DejaVu Sans Mono"});
+const std::wstring& ShownFace(const std::string& wanted) {
+  static std::map<std::string, std::wstring> chosen;  // the window's thread only
+  auto found = chosen.find(wanted);
+  if (found != chosen.end()) return found->second;
+  const std::vector<std::wstring> faces = FacesFor(wanted);
+  std::wstring face = faces.front();  // none there: the font mapper's nearest match
+  for (const std::wstring& candidate : faces) {
+    if (MachineHasFace(candidate)) {
+      face = candidate;
+      break;
+    }
   }
-  for (const std::wstring& face : faces) {
-    if (MachineHasFace(face)) return face;
-  }
-  return faces.front();  // the font mapper's nearest match
+  return chosen.emplace(wanted, face).first->second;
 }
 
-COLORREF Darker(COLORREF colour) {
-  // As a pressed key looks: about 15 % less light.
-  return RGB(GetRValue(colour) * 100 / 115, GetGValue(colour) * 100 / 115, GetBValue(colour) * 100 / 115);
+double ControlFontPixels(const FontSpec& wanted, int dpi, double scale) {
+  if (wanted.face.empty() || wanted.points <= 0) return 0;
+  return wanted.points * scale * dpi / 72.0;
 }
 
-}  // namespace
-
-HFONT CreateControlFont(const FontSpec& wanted, int dpi, double scale) {
+HFONT CreateControlFont(const FontSpec& wanted, double pixels, int dpi, double scale) {
   LOGFONTW font{};
   if (wanted.face.empty() || wanted.points <= 0) {
     NONCLIENTMETRICSW system{};
     system.cbSize = sizeof system;
     SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof system, &system, 0);
     font = system.lfMessageFont;
-    font.lfHeight = static_cast<LONG>(font.lfHeight * scale);
+    // The system gives it at the primary screen's resolution.
+    HDC screen = GetDC(nullptr);
+    const int systemDpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    font.lfHeight = static_cast<LONG>(std::lround(font.lfHeight * scale * dpi / systemDpi));
     return CreateFontIndirectW(&font);
   }
-  font.lfHeight = -PointsToPixels(wanted.points, dpi, scale);
+  font.lfHeight = -static_cast<LONG>(std::lround(pixels));
   font.lfWeight = wanted.bold ? FW_BOLD : FW_NORMAL;
   font.lfCharSet = DEFAULT_CHARSET;
-  font.lfQuality = DEFAULT_QUALITY;
-  static const std::wstring sans = FaceFor("MS Sans Serif");
-  static const std::wstring courier = FaceFor("Courier");
-  const std::wstring face = _stricmp(wanted.face.c_str(), "MS Sans Serif") == 0 ? sans
-                            : _stricmp(wanted.face.c_str(), "Courier") == 0     ? courier
-                                                                                : FaceFor(wanted.face);
-  face.copy(font.lfFaceName, LF_FACESIZE - 1);
+  font.lfOutPrecision = OUT_TT_PRECIS;
+  font.lfQuality = CLEARTYPE_QUALITY;
+  ShownFace(wanted.face).copy(font.lfFaceName, LF_FACESIZE - 1);
   return CreateFontIndirectW(&font);
 }
 
@@ -76,7 +96,7 @@ COLORREF ShownColour(Colour colour) {
   return colour.buttonFace ? GetSysColor(COLOR_BTNFACE) : RGB(colour.r, colour.g, colour.b);
 }
 
-void DrawFlatButton(const DRAWITEMSTRUCT& item, Colour back) {
+void DrawFlatButtonFace(const DRAWITEMSTRUCT& item, Colour back) {
   HDC dc = item.hDC;
   RECT box = item.rcItem;
   const bool pressed = (item.itemState & ODS_SELECTED) != 0;
@@ -94,16 +114,6 @@ void DrawFlatButton(const DRAWITEMSTRUCT& item, Colour back) {
     FrameRect(dc, &inner, frame);
   }
   DeleteObject(frame);
-
-  const std::wstring caption = WindowText(item.hwndItem);
-  SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, (item.itemState & ODS_DISABLED) ? GetSysColor(COLOR_GRAYTEXT) : GetSysColor(COLOR_BTNTEXT));
-  RECT text = box;
-  if (pressed) OffsetRect(&text, 1, 1);
-  HGDIOBJ oldFont = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(item.hwndItem, WM_GETFONT, 0, 0)));
-  DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &text,
-            DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-  SelectObject(dc, oldFont);
 }
 
 }  // namespace rc

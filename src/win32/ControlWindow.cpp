@@ -3,10 +3,14 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
+#include "shell/ListEntries.h"
 #include "shell/PictureBox.h"
+#include "shell/ScreenBoxes.h"
+#include "views/WheelScroll.h"
 #include "win32/ControlLook.h"
-#include "win32/Twips.h"
 #include "win32/WideText.h"
 
 namespace rc {
@@ -57,7 +61,6 @@ ControlWindow::ControlWindow(Control& control, HWND parent, int id) : control_(c
 ControlWindow::~ControlWindow() {
   control_.onChanged = nullptr;
   if (font_) DeleteObject(font_);
-  if (brush_) DeleteObject(brush_);
 }
 
 HWND ControlWindow::Create(HWND parent, int id) {
@@ -69,8 +72,8 @@ HWND ControlWindow::Create(HWND parent, int id) {
   HWND keyed = nullptr;  // the window whose keys and focus the handlers hear
   switch (control_.Kind()) {
     case ControlKind::Label:
-      hwnd = CreateWindowExW(0, L"STATIC", L"", child | SS_LEFT | SS_NOPREFIX, 0, 0, 10, 10, parent, menu, instance,
-                             nullptr);
+      // Drawn by the window, so the caption keeps to its box (CaptionDraw.h).
+      hwnd = CreateWindowExW(0, L"STATIC", L"", child | SS_OWNERDRAW, 0, 0, 10, 10, parent, menu, instance, nullptr);
       break;
     case ControlKind::Button:
       hwnd = CreateWindowExW(0, L"BUTTON", L"", child | stop | BS_OWNERDRAW, 0, 0, 10, 10, parent, menu, instance,
@@ -108,11 +111,11 @@ HWND ControlWindow::FocusTarget() const {
 }
 
 void ControlWindow::Place(double scale, int dpi) {
-  const ControlGeometry& g = control_.Geometry();
-  const int left = TwipsToPixels(g.left, dpi, scale), top = TwipsToPixels(g.top, dpi, scale);
-  const int width = TwipsToPixels(g.left + g.width, dpi, scale) - left;
-  const int height = TwipsToPixels(g.top + g.height, dpi, scale) - top;
-  HFONT font = CreateControlFont(control_.Font(), dpi, scale);
+  scale_ = scale;
+  dpi_ = dpi;
+  placed_ = true;
+  const auto [left, top, width, height] = ScreenBox(control_.Geometry(), dpi, scale);
+  HFONT font = CreateControlFont(control_.Font(), ControlFontPixels(control_.Font(), dpi, scale), dpi, scale);
   SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
   if (font_) DeleteObject(font_);
   font_ = font;
@@ -128,6 +131,19 @@ void ControlWindow::Place(double scale, int dpi) {
     SetWindowPos(hwnd_, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
   }
   if (canvas_) canvas_->SetScale(scale, dpi);
+  FitCaption();
+}
+
+void ControlWindow::FitCaption() {
+  const ControlKind kind = control_.Kind();
+  // Laid out once the window has its box; a caption set before waits for it.
+  if (!placed_ || (kind != ControlKind::Label && kind != ControlKind::Button)) return;
+  RECT box;
+  GetClientRect(hwnd_, &box);
+  const int margin = kind == ControlKind::Button ? kButtonCaptionMargin : 0;
+  caption_.Fit(control_.Font(), control_.Text(), box.right - 2 * margin, box.bottom - 2 * margin, dpi_, scale_,
+               kind == ControlKind::Label);
+  InvalidateRect(hwnd_, nullptr, FALSE);
 }
 
 void ControlWindow::FitBoxHeight(int height) {
@@ -168,11 +184,16 @@ void ControlWindow::Mirror() {
   const std::wstring text = ToWide(control_.Text());
   switch (control_.Kind()) {
     case ControlKind::Label:
-      if (WindowText(hwnd_) != text) SetWindowTextW(hwnd_, text.c_str());
-      break;
     case ControlKind::Button:
-      if (WindowText(hwnd_) != text) SetWindowTextW(hwnd_, text.c_str());
-      InvalidateRect(hwnd_, nullptr, FALSE);  // the colour may have changed
+      // Repainted only for a new caption or colour: the link's state is set
+      // again at every tick.
+      if (WindowText(hwnd_) != text) {
+        SetWindowTextW(hwnd_, text.c_str());
+        FitCaption();
+      } else if (control_.BackColour() != shownBack_) {
+        InvalidateRect(hwnd_, nullptr, FALSE);
+      }
+      shownBack_ = control_.BackColour();
       break;
     case ControlKind::TextBox:
       if (WindowText(hwnd_) != text) {
@@ -187,14 +208,19 @@ void ControlWindow::Mirror() {
       InvalidateRect(hwnd_, nullptr, FALSE);
       break;
     case ControlKind::ScrollBar: {
+      // The thumb stands for the page shown: the range runs to the last
+      // position's page, so the thumb reaches the end at the maximum.
       auto& model = static_cast<ScrollBar&>(control_);
-      SetScrollRange(hwnd_, SB_CTL, model.Min(), model.Max(), FALSE);
-      SetScrollPos(hwnd_, SB_CTL, model.Value(), TRUE);
+      SCROLLINFO info{};
+      info.cbSize = sizeof info;
+      info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+      info.nMin = model.Min();
+      info.nMax = std::max(model.Min(), model.Max()) + model.LargeChange() - 1;
+      info.nPage = static_cast<UINT>(model.LargeChange());
+      info.nPos = model.Value();
+      SetScrollInfo(hwnd_, SB_CTL, &info, TRUE);
       break;
     }
-  }
-  if (control_.Kind() == ControlKind::Label && ShownColour(control_.BackColour()) != brushColour_) {
-    InvalidateRect(hwnd_, nullptr, TRUE);
   }
 }
 
@@ -202,22 +228,20 @@ void ControlWindow::MirrorList() {
   auto& model = static_cast<ComboBox&>(control_);
   const auto& items = model.Items();
   const int count = static_cast<int>(SendMessageW(hwnd_, CB_GETCOUNT, 0, 0));
-  // Items usually arrive one at a time, so only the new ones are appended.
-  bool prefixSame = count <= static_cast<int>(items.size());
-  for (int i = 0; prefixSame && i < count; ++i) {
-    const std::wstring wanted = ToWide(items[static_cast<size_t>(i)]);
+  std::vector<std::string> shown;
+  for (int i = 0; i < count; ++i) {
     const int length = static_cast<int>(SendMessageW(hwnd_, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0));
-    std::wstring shown(static_cast<size_t>(std::max(length, 0)) + 1, L'\0');
-    SendMessageW(hwnd_, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(shown.data()));
-    shown.resize(static_cast<size_t>(std::max(length, 0)));
-    prefixSame = shown == wanted;
+    std::wstring entry(static_cast<size_t>(std::max(length, 0)) + 1, L'\0');
+    SendMessageW(hwnd_, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(entry.data()));
+    entry.resize(static_cast<size_t>(std::max(length, 0)));
+    shown.push_back(FromWide(entry));
   }
-  if (!prefixSame) SendMessageW(hwnd_, CB_RESETCONTENT, 0, 0);
-  const int kept = prefixSame ? count : 0;
-  for (size_t i = static_cast<size_t>(kept); i < items.size(); ++i) {
+  const size_t kept = EntriesKept(shown, items);
+  if (kept != shown.size()) SendMessageW(hwnd_, CB_RESETCONTENT, 0, 0);
+  for (size_t i = kept; i < items.size(); ++i) {
     SendMessageW(hwnd_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ToWide(items[i]).c_str()));
   }
-  if (kept != static_cast<int>(items.size())) FitListToItems();
+  if (kept != items.size()) FitListToItems();
   if (static_cast<int>(SendMessageW(hwnd_, CB_GETCURSEL, 0, 0)) != model.ListIndex()) {
     SendMessageW(hwnd_, CB_SETCURSEL, static_cast<WPARAM>(model.ListIndex()), 0);
   }
@@ -256,6 +280,10 @@ void ControlWindow::OnCommand(int code) {
   }
 }
 
+bool ControlWindow::ListOpen() const {
+  return control_.Kind() == ControlKind::ComboBox && SendMessageW(hwnd_, CB_GETDROPPEDSTATE, 0, 0) != 0;
+}
+
 void ControlWindow::ChooseListEntry() {
   auto& model = static_cast<ComboBox&>(control_);
   const int index = static_cast<int>(SendMessageW(hwnd_, CB_GETCURSEL, 0, 0));
@@ -273,36 +301,49 @@ void ControlWindow::OnScroll(int code) {
   info.fMask = SIF_ALL;
   GetScrollInfo(hwnd_, SB_CTL, &info);
   int value = info.nPos;
-  constexpr int kPage = 10;
   switch (code) {
     case SB_LINEUP: value -= 1; break;
     case SB_LINEDOWN: value += 1; break;
-    case SB_PAGEUP: value -= kPage; break;
-    case SB_PAGEDOWN: value += kPage; break;
+    case SB_PAGEUP: value -= model.LargeChange(); break;
+    case SB_PAGEDOWN: value += model.LargeChange(); break;
     case SB_TOP: value = model.Min(); break;
     case SB_BOTTOM: value = model.Max(); break;
     case SB_THUMBTRACK:
     case SB_THUMBPOSITION: value = info.nTrackPos; break;
     default: return;
   }
-  value = std::clamp(value, model.Min(), std::max(model.Min(), model.Max()));
+  value = ScrolledValue(value, 0, model.Min(), model.Max());
   SetScrollPos(hwnd_, SB_CTL, value, TRUE);
   if (value != model.Value()) model.SetValue(value);
 }
 
-void ControlWindow::OnDrawItem(const DRAWITEMSTRUCT& item) { DrawFlatButton(item, control_.BackColour()); }
+void ControlWindow::OnDrawItem(const DRAWITEMSTRUCT& item) { DrawFace(item.hDC, item.rcItem, item.itemState); }
 
-HBRUSH ControlWindow::OnColour(HDC dc) {
-  if (control_.Kind() != ControlKind::Label) return nullptr;
-  const COLORREF colour = ShownColour(control_.BackColour());
-  if (!brush_ || colour != brushColour_) {
-    if (brush_) DeleteObject(brush_);
-    brush_ = CreateSolidBrush(colour);
-    brushColour_ = colour;
+void ControlWindow::DrawFace(HDC dc, const RECT& box, UINT state) {
+  if (control_.Kind() == ControlKind::Button) {
+    DRAWITEMSTRUCT face{};
+    face.hDC = dc;
+    face.rcItem = box;
+    face.itemState = state;
+    DrawFlatButtonFace(face, control_.BackColour());
+    SetTextColor(dc, (state & ODS_DISABLED) ? GetSysColor(COLOR_GRAYTEXT) : GetSysColor(COLOR_BTNTEXT));
+    RECT pressed = box;
+    if (state & ODS_SELECTED) OffsetRect(&pressed, 1, 1);
+    DrawCaptionIn(dc, pressed);
+    return;
   }
-  SetBkColor(dc, colour);
+  HBRUSH fill = CreateSolidBrush(ShownColour(control_.BackColour()));
+  FillRect(dc, &box, fill);
+  DeleteObject(fill);
   SetTextColor(dc, RGB(0, 0, 0));
-  return brush_;
+  DrawCaptionIn(dc, box);
+}
+
+void ControlWindow::DrawCaptionIn(HDC dc, const RECT& box) {
+  const bool button = control_.Kind() == ControlKind::Button;
+  RECT text = box;
+  if (button) InflateRect(&text, -kButtonCaptionMargin, -kButtonCaptionMargin);
+  DrawCaption(dc, text, caption_, button);
 }
 
 LRESULT CALLBACK ControlWindow::Subclass(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
@@ -311,15 +352,18 @@ LRESULT CALLBACK ControlWindow::Subclass(HWND hwnd, UINT message, WPARAM wParam,
   const bool editable = self->control_.Kind() == ControlKind::TextBox || self->control_.Kind() == ControlKind::ComboBox;
   switch (message) {
     case WM_KEYDOWN:
-      if (wParam == VK_RETURN && editable) {
-        // Return in an athlete or test box presses Enter; in a list's field
-        // it neither adds nor picks an entry.
-        if (self->events.returnPressed) SendMessageW(self->enter_, BM_CLICK, 0, 0);
+      if (wParam == VK_RETURN && editable && !self->ListOpen()) {
+        // Return in an athlete or test box presses Enter, the focus staying
+        // in the box for the next athlete; in a list's closed field it
+        // neither adds nor picks an entry. An open list takes it itself: it
+        // picks the entry and closes.
+        if (self->events.returnPressed) self->events.returnPressed();
         return 0;
       }
       break;
     case WM_CHAR:
-      if ((wParam == L'\r' || wParam == L'\n') && editable) return 0;  // no beep for a handled Return
+      // No beep for a handled Return.
+      if ((wParam == L'\r' || wParam == L'\n') && editable && !self->ListOpen()) return 0;
       break;
     case WM_KEYUP:
       if (self->events.keyUp) self->events.keyUp(static_cast<int>(wParam), ShiftState());

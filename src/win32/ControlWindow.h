@@ -12,6 +12,7 @@
 #include "shell/Controls.h"
 #include "shell/ControlEvents.h"
 #include "win32/CanvasWindow.h"
+#include "win32/CaptionDraw.h"
 
 namespace rc {
 
@@ -37,9 +38,6 @@ class ControlWindow {
   CanvasWindow* Canvas() { return canvas_.get(); }
   ControlEvents events;
 
-  // The button that Return in a text box clicks, when the events say it does.
-  void SetEnterButton(HWND enter) { enter_ = enter; }
-
   // Copies the model's state onto the window.
   void Mirror();
   // Puts the window on the control's box and gives it the control's font,
@@ -51,9 +49,16 @@ class ControlWindow {
   void OnScroll(int code);
   // The entry the list box shows as chosen goes into the model, then to the click handler.
   void ChooseListEntry();
+  // true while a list box's list is dropped down.
+  bool ListOpen() const;
   void OnDrawItem(const DRAWITEMSTRUCT& item);
-  // The brush for WM_CTLCOLOR*, with the text colours set on dc.
-  HBRUSH OnColour(HDC dc);
+  // Draws the face of a label or button and its caption onto dc in box, as
+  // the window shows it; anything of the caption outside box is cut off there.
+  void DrawFace(HDC dc, const RECT& box, UINT state);
+  // The caption alone, as DrawFace puts it into box, in the colours set on dc.
+  void DrawCaptionIn(HDC dc, const RECT& box);
+  // The caption as it is laid out now (labels and buttons).
+  const CaptionLayout& Caption() const { return caption_.Layout(); }
 
   // Set while the window system gives the focus back on activation: that is
   // no focus event of the user's.
@@ -64,6 +69,7 @@ class ControlWindow {
   void MirrorList();
   void FitListToItems();
   void FitBoxHeight(int height);
+  void FitCaption();
   static LRESULT CALLBACK Subclass(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                                    DWORD_PTR self);
 
@@ -71,10 +77,12 @@ class ControlWindow {
   std::unique_ptr<CanvasWindow> canvas_;
   HWND hwnd_ = nullptr;
   bool mirroring_ = false;
-  HWND enter_ = nullptr;
   HFONT font_ = nullptr;
-  HBRUSH brush_ = nullptr;
-  COLORREF brushColour_ = 0;
+  CaptionFont caption_;
+  Colour shownBack_;
+  int dpi_ = 96;
+  double scale_ = 1.0;
+  bool placed_ = false;
 };
 
 }  // namespace rc

@@ -1,8 +1,13 @@
 #include "win32/MainWindow.h"
 
+#include <windowsx.h>
+
 #include <algorithm>
 
-#include "win32/Twips.h"
+#include "shell/ScreenBoxes.h"
+#include "shell/TabOrder.h"
+#include "views/WindowFit.h"
+#include "win32/ScreenDpi.h"
 #include "win32/WideText.h"
 #include "win32/Win32Dialogs.h"
 
@@ -13,25 +18,22 @@ constexpr const wchar_t* kClassName = L"ResultsCenterWindow";
 constexpr UINT_PTR kTimer1 = 1;
 constexpr int kFirstControlId = 100;
 constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW;
-// Below this the captions no longer read.
-constexpr double kSmallestScale = 0.4;
 
-SIZE DesignSize(int dpi) {
+Extent DesignSize(int dpi) {
   return {TwipsToPixels(kClientWidthTwips, dpi, 1.0), TwipsToPixels(kClientHeightTwips, dpi, 1.0)};
 }
 
-// A size the user gives the window that is not the form's shape leaves the
-// rest of it empty, right or below.
-double ScaleFor(int width, int height, int dpi) {
-  const SIZE design = DesignSize(dpi);
-  return std::min(static_cast<double>(width) / design.cx, static_cast<double>(height) / design.cy);
+// What the title bar and borders add around a client area at dpi.
+Extent FrameSize(int dpi) {
+  RECT frame{0, 0, 0, 0};
+  AdjustFrameForDpi(frame, kStyle, dpi);
+  return {frame.right - frame.left, frame.bottom - frame.top};
 }
 
-// What the title bar and borders add around a client area.
-SIZE FrameSize() {
-  RECT frame{0, 0, 0, 0};
-  AdjustWindowRectEx(&frame, kStyle, FALSE, 0);
-  return {frame.right - frame.left, frame.bottom - frame.top};
+bool IsButton(HWND hwnd) {
+  wchar_t type[16] = {};
+  GetClassNameW(hwnd, type, 16);
+  return _wcsicmp(type, L"Button") == 0;
 }
 
 }  // namespace
@@ -48,11 +50,9 @@ MainWindow::MainWindow(Form1& form, Win32Dialogs& dialogs) : form_(form), dialog
     return RegisterClassW(&type) != 0;
   }();
   (void)registered;
-  HDC screen = GetDC(nullptr);
-  dpi_ = GetDeviceCaps(screen, LOGPIXELSY);
-  ReleaseDC(nullptr, screen);
   hwnd_ = CreateWindowExW(0, kClassName, ToWide(kWindowTitle).c_str(), kStyle, CW_USEDEFAULT, CW_USEDEFAULT, 100, 100,
                           nullptr, nullptr, GetModuleHandleW(nullptr), this);
+  dpi_ = WindowDpi(hwnd_);
   dialogs_.SetOwner(hwnd_);
   int id = kFirstControlId;
   for (rc::Control* control : form_.AllControls()) {
@@ -84,14 +84,28 @@ void MainWindow::Load(int show) {
 int MainWindow::Run() {
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-    if (message.message == WM_KEYDOWN && message.wParam == VK_TAB &&
-        MoveFocus(message.hwnd, GetKeyState(VK_SHIFT) < 0)) {
-      continue;
-    }
+    if (Intercept(message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
   return static_cast<int>(message.wParam);
+}
+
+bool MainWindow::Intercept(const MSG& message) {
+  if (message.message == WM_KEYDOWN && message.wParam == VK_TAB) {
+    return MoveFocus(message.hwnd, GetKeyState(VK_SHIFT) < 0);
+  }
+  // Return on a button presses it, as the space bar does (a key held down
+  // presses it once).
+  if (message.message == WM_KEYDOWN && message.wParam == VK_RETURN && (message.lParam & (1 << 30)) == 0 &&
+      ShiftState() == 0 && IsChild(hwnd_, message.hwnd) && IsButton(message.hwnd) && ByWindow(message.hwnd)) {
+    SendMessageW(message.hwnd, BM_CLICK, 0, 0);
+    return true;
+  }
+  if (message.message == WM_MOUSEWHEEL) {
+    return Wheel({GET_X_LPARAM(message.lParam), GET_Y_LPARAM(message.lParam)}, GET_WHEEL_DELTA_WPARAM(message.wParam));
+  }
+  return false;
 }
 
 ControlWindow* MainWindow::Control(const std::string& name) {
@@ -117,52 +131,53 @@ ControlWindow* MainWindow::ByWindow(HWND hwnd) {
   return nullptr;
 }
 
-void MainWindow::OpenToFitScreen() {
-  const SIZE design = DesignSize(dpi_);
-  const SIZE frame = FrameSize();
-  RECT area{0, 0, design.cx + frame.cx, design.cy + frame.cy};
-  SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
-  const int freeWidth = area.right - area.left - frame.cx, freeHeight = area.bottom - area.top - frame.cy;
-  double scale = std::min({1.0, static_cast<double>(freeWidth) / design.cx,
-                           static_cast<double>(freeHeight) / design.cy});
-  scale = std::max(scale, kSmallestScale);
-  // The size rounded down, so that it never asks for more than the screen has.
-  const int width = static_cast<int>(design.cx * scale), height = static_cast<int>(design.cy * scale);
-  const int outerWidth = width + frame.cx, outerHeight = height + frame.cy;
-  SetWindowPos(hwnd_, nullptr, area.left + std::max<int>(0, (area.right - area.left - outerWidth) / 2),
-               area.top + std::max<int>(0, (area.bottom - area.top - outerHeight) / 2), outerWidth, outerHeight,
-               SWP_NOZORDER | SWP_NOACTIVATE);
-  RECT client;
-  GetClientRect(hwnd_, &client);
-  ApplyScale(ScaleFor(client.right, client.bottom, dpi_));
+ControlWindow* MainWindow::OfKind(ControlKind kind) {
+  for (const auto& control : controls_) {
+    if (control->Model().Kind() == kind) return control.get();
+  }
+  return nullptr;
 }
 
-void MainWindow::ApplyScale(double scale) {
-  if (scale <= 0 || scale == scale_) return;
+bool MainWindow::Wheel(POINT screen, int delta) {
+  ControlWindow* bar = OfKind(ControlKind::ScrollBar);
+  ControlWindow* canvas = OfKind(ControlKind::Picture);
+  if (!bar || !canvas) return false;
+  HWND under = WindowFromPoint(screen);
+  if (under != bar->Handle() && under != canvas->Handle()) return false;
+  UINT lines = 3;
+  SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
+  auto& model = static_cast<ScrollBar&>(bar->Model());
+  // WHEEL_PAGESCROLL, a page a notch, comes through as -1.
+  const int rows = wheel_.Rows(delta, static_cast<int>(lines), model.LargeChange());
+  const int value = ScrolledValue(model.Value(), rows, model.Min(), model.Max());
+  if (value != model.Value()) model.SetValue(value);
+  return true;
+}
+
+void MainWindow::OpenToFitScreen() {
+  const WindowPlacement placement = FitWindowToScreen(DesignSize(dpi_), FrameSize(dpi_), WorkAreaOf(hwnd_));
+  const Extent frame = FrameSize(dpi_);
+  SetWindowPos(hwnd_, nullptr, placement.left, placement.top, placement.client.width + frame.width,
+               placement.client.height + frame.height, SWP_NOZORDER | SWP_NOACTIVATE);
+  RECT client;
+  GetClientRect(hwnd_, &client);
+  ApplyScale(FormScaleFor({client.right, client.bottom}, DesignSize(dpi_)));
+}
+
+void MainWindow::ApplyScale(double scale, bool force) {
+  if (scale <= 0 || (scale == scale_ && !force)) return;
   scale_ = scale;
   for (const auto& control : controls_) control->Place(scale, dpi_);
   InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
 void MainWindow::ConnectHandlers() {
-  HWND enter = Control(form_.Command_Enter.Name())->Handle();
-  for (const auto& control : controls_) {
-    control->events = form_.EventsOf(control->Model());
-    // Return in a box that presses Enter clicks the button, so it is seen pressed.
-    control->SetEnterButton(enter);
-  }
+  for (const auto& control : controls_) control->events = form_.EventsOf(control->Model());
 }
 
 void MainWindow::SetTabOrder() {
-  std::vector<ControlWindow*> stops;
-  for (const auto& control : controls_) {
-    if (control->Model().TabIndex() >= 0) stops.push_back(control.get());
-  }
-  std::stable_sort(stops.begin(), stops.end(), [](ControlWindow* a, ControlWindow* b) {
-    return a->Model().TabIndex() < b->Model().TabIndex();
-  });
   tabOrder_.clear();
-  for (ControlWindow* stop : stops) tabOrder_.push_back(stop->FocusTarget());
+  for (rc::Control* stop : TabOrder(form_.AllControls())) tabOrder_.push_back(Control(stop->Name())->FocusTarget());
 }
 
 bool MainWindow::MoveFocus(HWND from, bool backwards) {
@@ -212,15 +227,13 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return TRUE;
       }
       break;
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLOREDIT:
-      if (ControlWindow* control = ByWindow(reinterpret_cast<HWND>(lParam))) {
-        if (HBRUSH brush = control->OnColour(reinterpret_cast<HDC>(wParam))) return reinterpret_cast<LRESULT>(brush);
-      }
-      break;
     case WM_VSCROLL:
       if (ControlWindow* control = ByWindow(reinterpret_cast<HWND>(lParam))) control->OnScroll(LOWORD(wParam));
       return 0;
+    case WM_MOUSEWHEEL:
+      // A turn the loop did not see first (one a control passed up).
+      if (Wheel({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}, GET_WHEEL_DELTA_WPARAM(wParam))) return 0;
+      break;
     case WM_TIMER:
       if (wParam == kTimer1) Tick();
       return 0;
@@ -231,14 +244,27 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       if (ControlWindow* control = ById(static_cast<int>(wParam))) control->ChooseListEntry();
       return 0;
     case WM_SIZE:
-      if (wParam != SIZE_MINIMIZED) ApplyScale(ScaleFor(LOWORD(lParam), HIWORD(lParam), dpi_));
+      if (wParam != SIZE_MINIMIZED) ApplyScale(FormScaleFor({LOWORD(lParam), HIWORD(lParam)}, DesignSize(dpi_)));
       return 0;
+    case WM_DPICHANGED: {
+      // Moved to a screen of another resolution: the window takes the size
+      // Windows suggests, which keeps it as large to the eye, and everything
+      // in it is drawn anew at the new resolution.
+      dpi_ = HIWORD(wParam);
+      const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
+      SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                   suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+      RECT client;
+      GetClientRect(hwnd_, &client);
+      ApplyScale(FormScaleFor({client.right, client.bottom}, DesignSize(dpi_)), true);
+      return 0;
+    }
     case WM_GETMINMAXINFO: {
-      const SIZE design = DesignSize(dpi_);
-      const SIZE frame = FrameSize();
+      const Extent smallest = SmallestClient(DesignSize(dpi_));
+      const Extent frame = FrameSize(dpi_);
       auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
-      limits->ptMinTrackSize.x = static_cast<LONG>(design.cx * kSmallestScale) + frame.cx;
-      limits->ptMinTrackSize.y = static_cast<LONG>(design.cy * kSmallestScale) + frame.cy;
+      limits->ptMinTrackSize.x = smallest.width + frame.width;
+      limits->ptMinTrackSize.y = smallest.height + frame.height;
       return 0;
     }
     case WM_ACTIVATE:

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "shell/Form1.h"
+#include "views/WheelScroll.h"
 #include "win32/ControlWindow.h"
 
 namespace rc {
@@ -33,8 +34,11 @@ class MainWindow {
   Form1& Form() { return form_; }
   // The window of a control, by the control's name; nullptr for none.
   ControlWindow* Control(const std::string& name);
+  // Every control's window, in the order the form lists them.
+  const std::vector<std::unique_ptr<ControlWindow>>& Controls() const { return controls_; }
   // The size of the form on screen against its design size.
   double Scale() const { return scale_; }
+  // The resolution of the screen the window is on, in dots per inch.
   int Dpi() const { return dpi_; }
 
  private:
@@ -42,12 +46,19 @@ class MainWindow {
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
   ControlWindow* ById(int id);
   ControlWindow* ByWindow(HWND hwnd);
+  ControlWindow* OfKind(ControlKind kind);
   void ConnectHandlers();
   void SetTabOrder();
-  // Tab and Shift+Tab move along the tab order; true when the key was taken.
+  // What the message loop takes before the controls see it: Tab and
+  // Shift+Tab along the tab order, Return on a button, the wheel over the
+  // canvas. true when the message was taken.
+  bool Intercept(const MSG& message);
   bool MoveFocus(HWND from, bool backwards);
+  // The wheel turned with the pointer at `screen`: the canvas's scroll bar
+  // moves when the pointer is over the canvas or the bar.
+  bool Wheel(POINT screen, int delta);
   void OpenToFitScreen();
-  void ApplyScale(double scale);
+  void ApplyScale(double scale, bool force = false);
   void Tick();
 
   Form1& form_;
@@ -56,6 +67,7 @@ class MainWindow {
   std::vector<std::unique_ptr<ControlWindow>> controls_;
   std::vector<HWND> tabOrder_;
   HWND lastFocus_ = nullptr;
+  WheelScroll wheel_;
   double scale_ = 0;
   int dpi_ = 96;
   UINT interval_ = 0;

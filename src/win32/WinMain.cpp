@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "shell/Form1.h"
+#include "shell/ProgramOptions.h"
 #include "timerlink/SimulatedTimer.h"
 #include "win32/ActionScript.h"
 #include "win32/CanvasFont.h"
@@ -25,46 +26,8 @@
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: ResultsCenter [--simulate-timer [FILE]] [--report-startup-ms]\n"
-    "  --simulate-timer [FILE]  a timer in software instead of the USB timer; FILE holds the bytes\n"
-    "                           it uploads (a built-in sample without it)\n"
-    "  --report-startup-ms      print the start-up time once the window is shown, then quit\n"
-    "The program folder (UserData, TimerData, TamselInit.txt) is the current folder.\n";
-
-struct Options {
-  bool help = false;
-  bool simulate = false;
-  std::optional<std::string> imageFile;
-  bool reportStartup = false;
-  std::wstring testScript, testLog;  // the window test's
-};
-
-std::optional<Options> ParseOptions(const std::vector<std::wstring>& arguments) {
-  Options options;
-  const auto value = [&](size_t& i) -> std::optional<std::wstring> {
-    if (i + 1 < arguments.size() && arguments[i + 1].rfind(L"--", 0) != 0) return arguments[++i];
-    return std::nullopt;
-  };
-  for (size_t i = 1; i < arguments.size(); ++i) {
-    const std::wstring& argument = arguments[i];
-    if (argument == L"--help" || argument == L"-h" || argument == L"/?") {
-      options.help = true;
-    } else if (argument == L"--simulate-timer") {
-      options.simulate = true;
-      if (auto file = value(i)) options.imageFile = rc::FromWide(*file);
-    } else if (argument == L"--report-startup-ms") {
-      options.reportStartup = true;
-    } else if (argument == L"--test-script" || argument == L"--test-log") {
-      auto path = value(i);
-      if (!path) return std::nullopt;
-      (argument == L"--test-script" ? options.testScript : options.testLog) = *path;
-    } else {
-      return std::nullopt;
-    }
-  }
-  return options;
-}
+constexpr unsigned kOffered = rc::kTestScriptOptions;
+const char* const kProgram = "ResultsCenter";
 
 // A program started from a console writes there; one started from the
 // desktop has no console and says it in a box instead.
@@ -96,11 +59,13 @@ double MillisecondsSinceProcessStart() {
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
   int count = 0;
   wchar_t** raw = CommandLineToArgvW(GetCommandLineW(), &count);
-  std::vector<std::wstring> arguments(raw, raw + count);
+  // File names in the code page the file names of the program use.
+  std::vector<std::string> arguments;
+  for (int i = 1; i < count; ++i) arguments.push_back(rc::FromWide(raw[i]));
   LocalFree(raw);
-  const std::optional<Options> options = ParseOptions(arguments);
+  const std::optional<rc::ProgramOptions> options = rc::ParseProgramOptions(arguments, kOffered);
   if (!options || options->help) {
-    Tell(kUsage, !options);
+    Tell(rc::ProgramUsage(kProgram, kOffered), !options);
     return options ? 0 : 2;
   }
 
@@ -108,9 +73,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
   InitCommonControlsEx(&controls);
 
   std::unique_ptr<rc::HidPlatform> hid;
-  if (options->simulate) {
+  if (options->simulateTimer) {
     std::string error;
-    hid = rc::MakeSimulatedTimerPlatform(options->imageFile, &error);
+    hid = rc::MakeSimulatedTimerPlatform(options->timerImageFile, &error);
     if (!hid) {
       Tell((error.empty() ? "The simulated timer could not start." : error) + "\n", true);
       return 1;
@@ -121,7 +86,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
 
   rc::ActionScript script;
   if (!options->testScript.empty() &&
-      !script.Load(options->testScript, options->testLog.empty() ? L"actions.log" : options->testLog)) {
+      !script.Load(rc::ToWide(options->testScript), options->testLog.empty() ? L"actions.log"
+                                                                             : rc::ToWide(options->testLog))) {
     Tell("The test script cannot be read.\n", true);
     return 1;
   }

@@ -11,63 +11,22 @@ set -euo pipefail
 
 program=$1 fixtures=$2 actions=$3 shots=${4:-${RC_WINDOW_SHOTS:-}}
 sources=$(cd "$(dirname "$0")/../.." && pwd)
-work=$(mktemp -d /tmp/rc-window-test.XXXXXX)
-xvfb= app=
-cleanup() {
-  [ -n "$app" ] && kill "$app" 2>/dev/null || true
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; [ -f "$work/actions.log" ] && sed 's/^/  log: /' "$work/actions.log" >&2; exit 1; }
-
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-export WINEPREFIX=${WINEPREFIX:-$work/prefix}
-# A display of its own, on the first free number.
-for n in $(seq 91 199); do
-  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || { display=$n; break; }
-done
-Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
-export DISPLAY=":$display"
-# Without a window manager Wine draws the frames itself, title bar included.
-wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 || true
-wineserver -w || true
+. "$(dirname "$0")/wine-window.sh"
+start_wine
 
 folder=$work/folder
 mkdir "$folder"
-cd "$folder"
-wine "$program" --simulate-timer "$(winepath -w "$fixtures/uploads/two-athletes.bin")" \
-  --test-script "$(winepath -w "$actions")" --test-log "$(winepath -w "$work/actions.log")" >"$work/program.out" 2>&1 &
-app=$!
-
 shot() { [ -n "$shots" ] && { mkdir -p "$shots"; import -window root "$shots/$1.png"; } || true; }
-# Each pause of the script: what it is for, then the script goes on.
-deadline=$((SECONDS + 240))
-while kill -0 "$app" 2>/dev/null; do
-  for ready in "$work"/*.ready; do
-    [ -e "$ready" ] || continue
-    name=$(basename "$ready" .ready)
-    sleep 0.3  # the window paints what the last step changed
-    case $name in
-      start-list) shot start-list ;;
-      uploaded) shot results; cp TimerData/*.txt "$work/uploaded.txt" ;;
-      edited) shot edited ;;
-      message) shot message-box ;;
-      opened) shot opened ;;
-    esac
-    touch "$work/$name.go"
-    rm "$ready"
-  done
-  [ $SECONDS -lt $deadline ] || fail "the program did not finish its script in time"
-  sleep 0.1
-done
-status=0
-wait "$app" || status=$?
-app=
-[ "$status" = 0 ] || fail "the program ended with $status"
-grep -qx done "$work/actions.log" || fail "the script did not run to its end"
+on_pause() {
+  case $1 in
+    start-list) shot start-list ;;
+    uploaded) shot results; cp TimerData/*.txt "$work/uploaded.txt" ;;
+    edited) shot edited ;;
+    message) shot message-box ;;
+    opened) shot opened ;;
+  esac
+}
+run_script "$folder" "$actions" --simulate-timer "$(winepath -w "$fixtures/uploads/two-athletes.bin")"
 
 # The files: the fixtures' group and minute are replaced by the ones of this run.
 python3 - "$folder" "$fixtures/session" "$work" <<'PY'
@@ -104,28 +63,6 @@ if problems:
 print('files: the same bytes as the Linux edition (%s)' % stem)
 PY
 
-# The controls' boxes, measured on screen, against the design (in twips,
-# within one pixel; a list box's closed height is its field's, within two).
-python3 - "$work/actions.log" "$sources/src/shell/ControlTable.h" <<'PY'
-import re, sys
-log, table = sys.argv[1:3]
-design = {}
-for m in re.finditer(r'X\(\w+,\s*(\w+),\s*(\w+),\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+),', open(table).read()):
-    design[m.group(1)] = (m.group(2), tuple(int(v) for v in m.group(3, 4, 5, 6)))
-measured = {}
-for line in open(log, encoding='utf-8'):
-    parts = line.split()
-    if parts[:1] == ['box'] and len(parts) == 6 and parts[1] in design:
-        measured[parts[1]] = tuple(int(v) for v in parts[2:])
-if set(measured) != set(design):
-    sys.exit('FAIL: boxes measured for %s' % sorted(measured))
-problems = []
-for name, (kind, box) in sorted(design.items()):
-    slack = [15, 15, 15, 30 if kind == 'ComboBox' else 15]
-    if any(abs(a - b) > s for a, b, s in zip(measured[name], box, slack)):
-        problems.append('%s stands at %s, designed %s' % (name, measured[name], box))
-if problems:
-    sys.exit('FAIL: ' + '\nFAIL: '.join(problems))
-print('boxes: all %d controls on their twip boxes' % len(design))
-PY
+# The controls' boxes, measured on screen, against the design.
+python3 "$(dirname "$0")/check-boxes.py" "$work/actions.log" "$sources/src/shell/ControlTable.h"
 echo "window test passed"

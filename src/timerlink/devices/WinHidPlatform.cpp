@@ -97,7 +97,7 @@ bool AttributesOf(const std::wstring& path, HIDD_ATTRIBUTES& attributes) {
   return ok;
 }
 
-bool ReportLengthsOf(HANDLE handle, WinHidReportLengths& lengths) {
+bool ReportLengthsOf(void* handle, WinHidReportLengths& lengths) {
   PHIDP_PREPARSED_DATA preparsed = nullptr;
   if (!::HidD_GetPreparsedData(handle, &preparsed)) return false;
   HIDP_CAPS caps{};
@@ -107,7 +107,23 @@ bool ReportLengthsOf(HANDLE handle, WinHidReportLengths& lengths) {
   return ok;
 }
 
+bool SetInputBuffers(void* handle, unsigned long count) { return ::HidD_SetNumInputBuffers(handle, count); }
+
+constexpr WinHidDriverCalls kHidDll{SetInputBuffers, ReportLengthsOf};
+
 }  // namespace
+
+std::unique_ptr<HidDevice> PrepareWinHidHandle(void* handle, const WinHidDriverCalls& calls, HidOpenError* error) {
+  calls.setInputBuffers(handle, kWinHidInputBuffers);
+  WinHidReportLengths lengths;
+  if (!calls.reportLengths(handle, lengths)) {
+    ::CloseHandle(static_cast<HANDLE>(handle));
+    if (error) *error = HidOpenError::Failed;
+    return nullptr;
+  }
+  if (error) *error = HidOpenError::None;
+  return AdoptWinHidHandle(handle, lengths);
+}
 
 std::vector<uint8_t> FitReport(const std::vector<uint8_t>& report, size_t length) {
   std::vector<uint8_t> sized(length, 0);
@@ -156,14 +172,7 @@ std::unique_ptr<HidDevice> WinHidPlatform::Open(const std::string& path, HidOpen
     if (error) *error = OpenErrorFor(::GetLastError());
     return nullptr;
   }
-  WinHidReportLengths lengths;
-  if (!ReportLengthsOf(handle, lengths)) {
-    ::CloseHandle(handle);
-    if (error) *error = HidOpenError::Failed;
-    return nullptr;
-  }
-  if (error) *error = HidOpenError::None;
-  return AdoptWinHidHandle(handle, lengths);
+  return PrepareWinHidHandle(handle, kHidDll, error);
 }
 
 std::unique_ptr<HidPlatform> MakeSystemHidPlatform() { return std::make_unique<WinHidPlatform>(); }

@@ -29,6 +29,24 @@ struct WinHidReportLengths {
 // closes. Open uses it for HID devices; any overlapped handle will do.
 std::unique_ptr<HidDevice> AdoptWinHidHandle(void* handle, WinHidReportLengths lengths);
 
+// The driver's calls on a HID device just opened, before the link uses it
+// (hid.dll's, or a test's).
+struct WinHidDriverCalls {
+  // How many input reports the driver keeps for the next read.
+  bool (*setInputBuffers)(void* handle, unsigned long count);
+  bool (*reportLengths)(void* handle, WinHidReportLengths& lengths);
+};
+
+// The number of input reports the driver keeps: a whole upload's worth of
+// bursts waits for the link's next read instead of being dropped.
+inline constexpr unsigned long kWinHidInputBuffers = 200;
+
+// Prepares the opened handle (which it closes on failure) and adopts it: the
+// input buffers are set (a refusal is not fatal: the first read shows whether
+// the device works), then the report lengths read (without them there is no
+// device).
+std::unique_ptr<HidDevice> PrepareWinHidHandle(void* handle, const WinHidDriverCalls& calls, HidOpenError* error);
+
 // report cut or padded with zeros to length: the driver takes only buffers of
 // exactly a report's length.
 std::vector<uint8_t> FitReport(const std::vector<uint8_t>& report, size_t length);
