@@ -1,5 +1,5 @@
 // The program: the window over the real machine, in the current folder.
-//   resultscenter [--simulate-timer [FILE]] [--report-startup-ms] [--report-performance [SECONDS]]
+//   resultscenter [--simulate-timer [FILE]] [--report-startup-ms] [--report-performance [SECONDS]] [--version]
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
@@ -27,11 +27,13 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: resultscenter [--simulate-timer [FILE]] [--report-startup-ms] [--report-performance [SECONDS]]\n"
+    "                     [--version]\n"
     "  --simulate-timer [FILE]  a timer in software instead of the USB timer; FILE holds the bytes\n"
     "                           it uploads (a built-in sample without it)\n"
     "  --report-startup-ms      print the start-up time once the window is shown, then quit\n"
     "  --report-performance [SECONDS]  measure the window while the timer is idle (10 s without\n"
     "                           SECONDS), then one Get Memory; print the figures, then quit\n"
+    "  --version                print the program's name and version, then quit\n"
     "The program folder (UserData, TimerData, TamselInit.txt) is the current folder.\n";
 
 struct Options {
@@ -95,6 +97,10 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
       std::fputs(kUsage, stdout);
+      return 0;
+    }
+    if (std::strcmp(argv[i], "--version") == 0) {
+      std::puts("Results Center " RC_VERSION);
       return 0;
     }
   }

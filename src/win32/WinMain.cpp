@@ -1,5 +1,6 @@
-// The Windows program: the window over the real machine, in the current folder.
-//   ResultsCenter.exe [--simulate-timer [FILE]] [--report-startup-ms]
+// The Windows program: the window over the real machine, in its data folder
+// (win32/DataFolder.h).
+//   ResultsCenter.exe [--simulate-timer [FILE]] [--report-startup-ms] [--version]
 #include <windows.h>
 
 #include <commctrl.h>
@@ -15,9 +16,11 @@
 #include "timerlink/SimulatedTimer.h"
 #include "win32/ActionScript.h"
 #include "win32/CanvasFont.h"
+#include "win32/DataFolder.h"
 #include "win32/GdiPrinter.h"
 #include "win32/MainWindow.h"
 #include "win32/PrintTarget.h"
+#include "win32/RunningMark.h"
 #include "timerlink/devices/SystemHid.h"
 #include "win32/WideText.h"
 #include "win32/Win32Clock.h"
@@ -26,14 +29,17 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: ResultsCenter [--simulate-timer [FILE]] [--report-startup-ms]\n"
+    "usage: ResultsCenter [--simulate-timer [FILE]] [--report-startup-ms] [--version]\n"
     "  --simulate-timer [FILE]  a timer in software instead of the USB timer; FILE holds the bytes\n"
     "                           it uploads (a built-in sample without it)\n"
     "  --report-startup-ms      print the start-up time once the window is shown, then quit\n"
-    "The program folder (UserData, TimerData, TamselInit.txt) is the current folder.\n";
+    "  --version                print the program's name and version, then quit\n"
+    "The program folder (UserData, TimerData, TamselInit.txt) is the current folder; started in its\n"
+    "own install folder, or in one it cannot write, the program uses Documents\\Results Center.\n";
 
 struct Options {
   bool help = false;
+  bool version = false;
   bool simulate = false;
   std::optional<std::string> imageFile;
   bool reportStartup = false;
@@ -50,6 +56,8 @@ std::optional<Options> ParseOptions(const std::vector<std::wstring>& arguments) 
     const std::wstring& argument = arguments[i];
     if (argument == L"--help" || argument == L"-h" || argument == L"/?") {
       options.help = true;
+    } else if (argument == L"--version") {
+      options.version = true;
     } else if (argument == L"--simulate-timer") {
       options.simulate = true;
       if (auto file = value(i)) options.imageFile = rc::FromWide(*file);
@@ -66,16 +74,16 @@ std::optional<Options> ParseOptions(const std::vector<std::wstring>& arguments) 
   return options;
 }
 
-// A program started from a console writes there; one started from the
-// desktop has no console and says it in a box instead.
+// A program whose output goes somewhere (a file, a pipe, a console it was
+// started from) writes there; one started from the desktop says it in a box.
 void Tell(const std::string& text, bool failure) {
-  if (AttachConsole(ATTACH_PARENT_PROCESS) || GetStdHandle(STD_OUTPUT_HANDLE)) {
-    std::FILE* stream = failure ? stderr : stdout;
-    if (!freopen("CONOUT$", "w", stream)) {
-      // Under a redirected stream the handle is already right.
-    }
-    std::fputs(text.c_str(), stream);
-    std::fflush(stream);
+  HANDLE out = GetStdHandle(failure ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
+  if ((!out || out == INVALID_HANDLE_VALUE) && AttachConsole(ATTACH_PARENT_PROCESS)) {
+    out = CreateFileW(L"CONOUT$", GENERIC_WRITE, FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+  }
+  DWORD written = 0;
+  if (out && out != INVALID_HANDLE_VALUE &&
+      WriteFile(out, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) && written == text.size()) {
     return;
   }
   MessageBoxW(nullptr, rc::ToWide(text).c_str(), L"Results Center", MB_OK | (failure ? MB_ICONERROR : 0));
@@ -102,6 +110,16 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
   if (!options || options->help) {
     Tell(kUsage, !options);
     return options ? 0 : 2;
+  }
+  if (options->version) {
+    Tell("Results Center " RC_VERSION "\n", false);
+    return 0;
+  }
+  rc::HoldRunningMark();
+  std::string noFolder;
+  if (!rc::EnterDataFolder(&noFolder)) {
+    Tell(noFolder + "\n", true);
+    return 1;
   }
 
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
