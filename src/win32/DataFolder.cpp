@@ -5,6 +5,8 @@
 #include <knownfolders.h>
 #include <shlobj.h>
 
+#include "win32/WideText.h"
+
 namespace rc {
 namespace {
 
@@ -43,6 +45,22 @@ bool CanWriteIn(const std::wstring& folder) {
   return true;
 }
 
+std::wstring Expanded(const std::wstring& text) {
+  std::wstring expanded(ExpandEnvironmentStringsW(text.c_str(), nullptr, 0), L'\0');
+  if (expanded.empty()) return text;
+  expanded.resize(ExpandEnvironmentStringsW(text.c_str(), expanded.data(), static_cast<DWORD>(expanded.size())));
+  if (!expanded.empty() && expanded.back() == L'\0') expanded.pop_back();
+  return expanded;
+}
+
+// Makes the folder (and any folder above it that is missing) and enters it.
+bool Enter(const std::wstring& folder) {
+  const std::wstring full = Canonical(folder);
+  const int made = SHCreateDirectoryExW(nullptr, full.c_str(), nullptr);
+  return (made == ERROR_SUCCESS || made == ERROR_ALREADY_EXISTS || made == ERROR_FILE_EXISTS) &&
+         SetCurrentDirectoryW(full.c_str());
+}
+
 std::wstring DocumentsFolder() {
   PWSTR path = nullptr;
   std::wstring folder;
@@ -68,17 +86,17 @@ std::wstring InstallFolder() {
   return slash == std::wstring::npos ? std::wstring() : path.substr(0, slash);
 }
 
-bool EnterDataFolder(std::string* problem) {
+bool EnterDataFolder(const std::wstring& named, std::string* problem) {
+  if (!named.empty()) {
+    const std::wstring folder = Expanded(named);
+    if (Enter(folder)) return true;
+    *problem = "Results Center cannot make or open the folder for its files, " + FromWide(folder) + ".";
+    return false;
+  }
   const std::wstring current = CurrentFolder();
   if (!SameFolder(current, InstallFolder()) && CanWriteIn(current)) return true;
   const std::wstring documents = DocumentsFolder();
-  if (!documents.empty()) {
-    const std::wstring data = documents + L"\\" + kDataFolderName;
-    if ((CreateDirectoryW(data.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS) &&
-        SetCurrentDirectoryW(data.c_str())) {
-      return true;
-    }
-  }
+  if (!documents.empty() && Enter(documents + L"\\" + kDataFolderName)) return true;
   *problem = "Results Center cannot make the folder for its files, Documents\\Results Center.";
   return false;
 }

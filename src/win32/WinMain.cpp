@@ -1,6 +1,6 @@
 // The Windows program: the window over the real machine, in its data folder
 // (win32/DataFolder.h).
-//   ResultsCenter.exe [--simulate-timer [FILE]] [--report-startup-ms] [--version]
+//   ResultsCenter.exe [--data-folder FOLDER] [--simulate-timer [FILE]] [--report-startup-ms] [--version]
 #include <windows.h>
 
 #include <commctrl.h>
@@ -29,17 +29,20 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: ResultsCenter [--simulate-timer [FILE]] [--report-startup-ms] [--version]\n"
+    "usage: ResultsCenter [--data-folder FOLDER] [--simulate-timer [FILE]] [--report-startup-ms] [--version]\n"
+    "  --data-folder FOLDER     keep the program's files in FOLDER (made when missing; %VARIABLES% in it\n"
+    "                           are expanded), as the Start-menu entry does\n"
     "  --simulate-timer [FILE]  a timer in software instead of the USB timer; FILE holds the bytes\n"
     "                           it uploads (a built-in sample without it)\n"
     "  --report-startup-ms      print the start-up time once the window is shown, then quit\n"
     "  --version                print the program's name and version, then quit\n"
-    "The program folder (UserData, TimerData, TamselInit.txt) is the current folder; started in its\n"
-    "own install folder, or in one it cannot write, the program uses Documents\\Results Center.\n";
+    "Without it the program folder (UserData, TimerData, TamselInit.txt) is the current folder; started\n"
+    "in its own install folder, or in one it cannot write, the program uses Documents\\Results Center.\n";
 
 struct Options {
   bool help = false;
   bool version = false;
+  std::wstring dataFolder;
   bool simulate = false;
   std::optional<std::string> imageFile;
   bool reportStartup = false;
@@ -58,6 +61,10 @@ std::optional<Options> ParseOptions(const std::vector<std::wstring>& arguments) 
       options.help = true;
     } else if (argument == L"--version") {
       options.version = true;
+    } else if (argument == L"--data-folder") {
+      auto folder = value(i);
+      if (!folder || folder->empty()) return std::nullopt;
+      options.dataFolder = *folder;
     } else if (argument == L"--simulate-timer") {
       options.simulate = true;
       if (auto file = value(i)) options.imageFile = rc::FromWide(*file);
@@ -117,7 +124,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
   }
   rc::HoldRunningMark();
   std::string noFolder;
-  if (!rc::EnterDataFolder(&noFolder)) {
+  if (!rc::EnterDataFolder(options->dataFolder, &noFolder)) {
     Tell(noFolder + "\n", true);
     return 1;
   }
