@@ -38,6 +38,17 @@ std::string DriverSettings(std::wstring& name) {
   return settings;
 }
 
+// Whether the PC has a printer at all, its own or one it connects to.
+bool AnyPrinter() {
+  DWORD needed = 0, count = 0;
+  EnumPrintersW(PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS, nullptr, 4, nullptr, 0, &needed, &count);
+  if (needed == 0) return false;
+  std::string buffer(needed, '\0');
+  return EnumPrintersW(PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS, nullptr, 4,
+                       reinterpret_cast<BYTE*>(buffer.data()), needed, &needed, &count) &&
+         count > 0;
+}
+
 double Mm(int pixels, int perInch) { return perInch > 0 ? pixels * 25.4 / perInch : 0; }
 
 }  // namespace
@@ -57,6 +68,11 @@ PaperSheet PrintTarget::Sheet(HDC dc) {
 }
 
 bool DefaultPrinterTarget::ChooseInDialog(std::string* problem) {
+  // Without any printer the dialog would only say so in its own words first.
+  if (!AnyPrinter()) {
+    *problem = kNoDefaultPrinterMessage;
+    return false;
+  }
   PRINTDLGW dialog{};
   dialog.lStructSize = sizeof dialog;
   dialog.hwndOwner = GetActiveWindow();
