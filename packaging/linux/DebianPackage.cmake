@@ -16,13 +16,13 @@ endforeach()
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME results-center)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Results center of the hand-held sports test timer")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_DESCRIPTION
     "Start lists of athletes, Get Memory from the timer over USB, results histories, ranking, profiles, score entry and printed reports. Start it from the desktop menu or as results-center; it keeps its files in ~/Results Center.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Results Center team <results-center@localhost>")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${RC_PUBLISHER} <results-center@localhost>")
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 # The libraries come from dpkg-shlibdeps; Qt's window-system plugins and the
 # canvas's fixed-pitch face are loaded at run time, so no linker sees them.

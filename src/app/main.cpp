@@ -1,5 +1,5 @@
 // The program: the window over the real machine, in the current folder.
-//   resultscenter [--simulate-timer [FILE]] [--report-startup-ms] [--report-performance [SECONDS]]
+//   resultscenter [--simulate-timer [FILE]] [--report-startup-ms] [--report-performance [SECONDS]] [--version]
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
@@ -56,6 +56,10 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (rc::IsHelpOption(argv[i])) {
       std::fputs(rc::ProgramUsage(kProgram, kOffered).c_str(), stdout);
+      return 0;
+    }
+    if (std::strcmp(argv[i], "--version") == 0) {
+      std::puts("Results Center " RC_VERSION);
       return 0;
     }
   }

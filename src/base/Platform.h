@@ -98,12 +98,14 @@ struct Figure {
   std::vector<FigureText> texts;
 };
 
-// A document sent to the default printer, laid out in millimetres, line by line.
+// A document sent to the default printer, laid out in millimetres, line by
+// line, on the printer's own paper.
 class Printer {
  public:
   virtual ~Printer() = default;
   // fallbackPdfPath: where the document is saved as a PDF when the system has
-  // no printer, so a coach without one still gets the paper copy.
+  // no printer, so a coach without one still gets the paper copy. Its name,
+  // without folder and extension, is the document's name in the print queue.
   virtual void StartDocument(const std::string& fallbackPdfPath) = 0;
   virtual void SetFont(double points, bool bold) = 0;
   // Puts text on the current line starting mm from the left edge of the printable area.

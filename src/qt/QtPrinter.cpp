@@ -35,11 +35,11 @@ QFont ReportFont(double points, bool bold) {
 
 // A drawing's lines and points, in millimetres from the paper's corner; the
 // painter starts at the printable area's.
-void DrawStrokes(QPainter& painter, const PaperPage& page, double dotsPerMm) {
+void DrawStrokes(QPainter& painter, const PaperPage& page, double dotsPerMm, double marginMm) {
   constexpr double kLineMm = 0.3, kPointMm = 1.8;
   painter.save();
   painter.scale(dotsPerMm, dotsPerMm);
-  painter.translate(-kPageMarginMm, -kPageMarginMm);
+  painter.translate(-marginMm, -marginMm);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(QPen(Qt::black, kLineMm));
   const QPen black(Qt::black, kLineMm), grey(QColor(kLightLineGrey, kLightLineGrey, kLightLineGrey), kLineMm);
@@ -56,6 +56,27 @@ void DrawStrokes(QPainter& painter, const PaperPage& page, double dotsPerMm) {
   painter.restore();
 }
 
+double MmPer(QPageLayout::Unit unit) {
+  switch (unit) {
+    case QPageLayout::Millimeter: return 1.0;
+    case QPageLayout::Point: return 25.4 / 72.0;
+    case QPageLayout::Inch: return 25.4;
+    case QPageLayout::Pica: return 25.4 / 6.0;
+    case QPageLayout::Didot: return 0.376;
+    case QPageLayout::Cicero: return 4.512;
+  }
+  return 1.0;
+}
+
+// The sheet the printer holds, upright, with the strips it cannot print on.
+PaperSheet SheetOf(const QPrinter& printer) {
+  const QPageLayout layout = printer.pageLayout();
+  const QSizeF size = layout.pageSize().size(QPageSize::Millimeter);
+  const QMarginsF least = layout.minimumMargins();
+  const double mm = MmPer(layout.units());
+  return {size.width(), size.height(), least.left() * mm, least.top() * mm, least.right() * mm, least.bottom() * mm};
+}
+
 }  // namespace
 
 std::string QtPrinter::EndDocument() {
@@ -68,20 +89,25 @@ std::string QtPrinter::EndDocument() {
     if (!QDir().mkpath(QFileInfo(pdfPath).absolutePath())) return kErrorWritingFileMessage;
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdfPath);
+    printer.setPageSize(QPageSize(QPageSize::A4));
   } else {
     printer.setPrinterName(defaultPrinter.printerName());
+    // The queue's own paper: a Letter queue gets Letter pages.
+    const QPageSize paper = defaultPrinter.defaultPageSize();
+    printer.setPageSize(paper.isValid() ? paper : QPageSize(QPageSize::A4));
   }
-  printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setPageOrientation(QPageLayout::Portrait);
+  printer.setDocName(FromCp1252(DocumentName()));
 
   const QFont font = ReportFont(Points(), Bold());
   const double dotsPerMm = printer.resolution() / 25.4;
   const auto widthMm = [&](const std::string& text, double points) {
     return QFontMetricsF(ReportFont(points, Bold()), &printer).horizontalAdvance(FromCp1252(text)) / dotsPerMm;
   };
-  const PaperDocument paper = LayOut(widthMm);
+  const PaperDocument paper = LayOut(widthMm, SheetOf(printer));
+  const double margin = paper.marginMm;
   printer.setPageOrientation(paper.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-  printer.setPageMargins(QMarginsF(kPageMarginMm, kPageMarginMm, kPageMarginMm, kPageMarginMm),
-                         QPageLayout::Millimeter);
+  printer.setPageMargins(QMarginsF(margin, margin, margin, margin), QPageLayout::Millimeter);
 
   QPainter painter;
   if (!painter.begin(&printer)) return toPdf ? kErrorWritingFileMessage : kPrinterNotReadyMessage;
@@ -91,10 +117,10 @@ std::string QtPrinter::EndDocument() {
     if (page > 0) printer.newPage();
     for (const PaperText& text : paper.pages[page].texts) {
       painter.setFont(text.points == Points() ? font : ReportFont(text.points, Bold()));
-      painter.drawText(QPointF((text.xMm - kPageMarginMm) * dotsPerMm, (text.yMm - kPageMarginMm) * dotsPerMm + ascent),
+      painter.drawText(QPointF((text.xMm - margin) * dotsPerMm, (text.yMm - margin) * dotsPerMm + ascent),
                        FromCp1252(text.text));
     }
-    DrawStrokes(painter, paper.pages[page], dotsPerMm);
+    DrawStrokes(painter, paper.pages[page], dotsPerMm, margin);
   }
   if (!painter.end()) return toPdf ? kErrorWritingFileMessage : kPrinterNotReadyMessage;
   if (!toPdf) return {};

@@ -1,5 +1,6 @@
-// The printer of the real program: the system's default printer, or, on a
-// machine without one, a PDF under Reports/ so the coach still gets the copy.
+// The printer of the real program: the system's default printer, on the
+// paper its queue is set to, or, on a machine without one, an A4 PDF under
+// Reports/ so the coach still gets the copy. The job is named after the report.
 #pragma once
 
 #include <string>

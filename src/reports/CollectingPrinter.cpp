@@ -26,8 +26,17 @@ void CollectingPrinter::PrintFigure(const Figure& figure) {
   figures_.push_back({lines_.size(), figure});
 }
 
-PaperDocument CollectingPrinter::LayOut(const TextWidthMm& width) {
-  return LayOutPaper(Lines(), points_, width, figures_);
+PaperDocument CollectingPrinter::LayOut(const TextWidthMm& width, const PaperSheet& sheet) {
+  return LayOutPaper(Lines(), points_, width, figures_, sheet);
+}
+
+std::string CollectingPrinter::DocumentName() const {
+  // Either separator: the path is the platform's.
+  const size_t slash = fallbackPdfPath_.find_last_of("/\\");
+  std::string name = slash == std::string::npos ? fallbackPdfPath_ : fallbackPdfPath_.substr(slash + 1);
+  const size_t dot = name.rfind('.');
+  if (dot != std::string::npos && dot > 0) name.erase(dot);
+  return name;
 }
 
 const std::vector<std::vector<PrintPiece>>& CollectingPrinter::Lines() {

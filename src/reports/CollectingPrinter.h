@@ -22,9 +22,13 @@ class CollectingPrinter : public Printer {
  protected:
   // Every line of the document, the last one ended.
   const std::vector<std::vector<PrintPiece>>& Lines();
-  // The whole document on A4 (reports/PaperLayout.h), its texts measured by width.
-  PaperDocument LayOut(const TextWidthMm& width);
+  // The whole document on the printer's sheet (reports/PaperLayout.h), its
+  // texts measured by width.
+  PaperDocument LayOut(const TextWidthMm& width, const PaperSheet& sheet);
   const std::string& FallbackPdfPath() const { return fallbackPdfPath_; }
+  // The name the print queue shows for the document: the report's, the one
+  // its PDF gets on a machine without a printer.
+  std::string DocumentName() const;
   double Points() const { return points_; }
   bool Bold() const { return bold_; }
 

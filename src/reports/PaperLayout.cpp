@@ -4,21 +4,34 @@
 
 namespace rc {
 
+PaperSheet A4Sheet() { return {210.0, 297.0}; }
+
+PaperSheet LetterSheet() { return {8.5 * 25.4, 11.0 * 25.4}; }
+
+double PageMarginMm(const PaperSheet& sheet) {
+  return std::max({kPageMarginMm, sheet.unprintableLeftMm, sheet.unprintableTopMm, sheet.unprintableRightMm,
+                   sheet.unprintableBottomMm});
+}
+
 double PrintedLinePitchMm(double points) { return points * 1.2 / 72.0 * 25.4; }
 
 PaperDocument LayOutPaper(const std::vector<std::vector<PrintPiece>>& lines, double points,
-                          const TextWidthMm& width, const std::vector<PrintedFigure>& figures) {
+                          const TextWidthMm& width, const std::vector<PrintedFigure>& figures,
+                          const PaperSheet& sheet) {
   PaperDocument document;
+  document.widthMm = sheet.widthMm;
+  document.heightMm = sheet.heightMm;
+  const double margin = document.marginMm = PageMarginMm(sheet);
   // The widest line decides the orientation: landscape only when upright would cut it.
   double widestMm = 0;
   for (const auto& line : lines) {
     for (const auto& piece : line) widestMm = std::max(widestMm, piece.mm + width(piece.text, points));
   }
   for (const PrintedFigure& printed : figures) widestMm = std::max(widestMm, printed.figure.x + printed.figure.width);
-  document.landscape = widestMm > kPaperShortMm - 2 * kPageMarginMm;
+  document.landscape = widestMm > document.widthMm - 2 * margin;
   if (document.landscape) std::swap(document.widthMm, document.heightMm);
-  const double printableWidth = document.widthMm - 2 * kPageMarginMm;
-  const double printableHeight = document.heightMm - 2 * kPageMarginMm;
+  const double printableWidth = document.widthMm - 2 * margin;
+  const double printableHeight = document.heightMm - 2 * margin;
   const double pitch = PrintedLinePitchMm(points);
 
   document.pages.emplace_back();
@@ -31,7 +44,7 @@ PaperDocument LayOutPaper(const std::vector<std::vector<PrintPiece>>& lines, dou
         document.pages.emplace_back();
         y = 0;
       }
-      const double left = kPageMarginMm + f.x, top = kPageMarginMm + y;
+      const double left = margin + f.x, top = margin + y;
       PaperPage& page = document.pages.back();
       for (const FigureLine& l : f.lines) page.lines.push_back({left + l.x1, top + l.y1, left + l.x2, top + l.y2, l.light});
       for (const FigurePoint& p : f.points) page.points.push_back({left + p.x, top + p.y, p.filled});
@@ -49,7 +62,7 @@ PaperDocument LayOutPaper(const std::vector<std::vector<PrintPiece>>& lines, dou
       }
       for (const PlacedPiece& piece : fitted) {
         document.pages.back().texts.push_back(
-            {kPageMarginMm + piece.mm, kPageMarginMm + y, piece.text, piece.points});
+            {margin + piece.mm, margin + y, piece.text, piece.points});
       }
       y += pitch;
     }

@@ -1,7 +1,8 @@
-// The printed pages, as every edition puts them on paper: A4 with 10 mm
-// margins all round, upright unless a line would not fit, one line every
-// 1.2 times the font's size, so that a report breaks into the same pages
-// whatever face the machine prints it in.
+// The printed pages, as every edition puts them on paper: the printer's own
+// sheet (A4, US Letter or any other) with margins of 10 mm all round, or
+// wider where the printer cannot print that close to the edge, upright unless
+// a line would not fit, one line every 1.2 times the font's size, so that a
+// report breaks into the same pages whatever face the machine prints it in.
 #pragma once
 
 #include <string>
@@ -12,9 +13,22 @@
 
 namespace rc {
 
-inline constexpr double kPaperShortMm = 210.0;
-inline constexpr double kPaperLongMm = 297.0;
-inline constexpr double kPageMarginMm = 10.0;
+inline constexpr double kPageMarginMm = 10.0;  // the narrowest margin a page gets
+
+// A sheet as the printer holds it, upright, in millimetres.
+struct PaperSheet {
+  double widthMm = 210.0, heightMm = 297.0;
+  // The strips along the edges the printer cannot print on.
+  double unprintableLeftMm = 0, unprintableTopMm = 0, unprintableRightMm = 0, unprintableBottomMm = 0;
+};
+
+PaperSheet A4Sheet();      // 210 x 297 mm
+PaperSheet LetterSheet();  // 8.5 x 11 in: 215.9 x 279.4 mm
+
+// The margin every edge of the sheet gets: kPageMarginMm, or the widest
+// strip the printer cannot print on where that is wider, so that a page
+// turned either way stays inside what it prints.
+double PageMarginMm(const PaperSheet& sheet);
 
 // The distance from one printed line to the next at a font size in points.
 double PrintedLinePitchMm(double points);
@@ -50,16 +64,18 @@ struct PrintedFigure {
 
 struct PaperDocument {
   bool landscape = false;
-  double widthMm = kPaperShortMm, heightMm = kPaperLongMm;
-  std::vector<PaperPage> pages;  // at least one
+  double widthMm = 210.0, heightMm = 297.0;  // the sheet as the pages stand: turned when landscape
+  double marginMm = kPageMarginMm;          // on every edge
+  std::vector<PaperPage> pages;             // at least one
 };
 
 // Places the lines of a report (texts at millimetres from the printable
-// area's left edge) on pages, each line fitted into its columns
+// area's left edge) on pages of the sheet, each line fitted into its columns
 // (FitPrintedLine), and the drawings between them, each whole on one page
 // (on the next when it does not fit the rest of this one); a drawing's
 // texts are set at the report's size.
 PaperDocument LayOutPaper(const std::vector<std::vector<PrintPiece>>& lines, double points,
-                          const TextWidthMm& width, const std::vector<PrintedFigure>& figures = {});
+                          const TextWidthMm& width, const std::vector<PrintedFigure>& figures = {},
+                          const PaperSheet& sheet = A4Sheet());
 
 }  // namespace rc

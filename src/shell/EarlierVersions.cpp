@@ -56,8 +56,10 @@ void Form1::Command_Versions_Click() {
     return;
   }
   if (version.kind == StoredKind::History) {
+    // As picking the history: a mode lit goes on, on the history put back
+    // (a wrong score taken back is typed again in score entry).
     FillHistoryList();
-    ShowHistory(version.fileName, EntryMode::Athletes);
+    ShowHistory(version.fileName, view_.mode);
     return;
   }
   // A group file put back is chosen from the group list, as the coach would.

@@ -24,6 +24,12 @@ std::optional<ProgramOptions> ParseProgramOptions(const std::vector<std::string>
     const std::string& argument = arguments[i];
     if (IsHelpOption(argument)) {
       options.help = true;
+    } else if (argument == "--version") {
+      options.version = true;
+    } else if (argument == "--data-folder" && (offered & kDataFolderOption)) {
+      const auto folder = value(i);
+      if (!folder || folder->empty()) return std::nullopt;
+      options.dataFolder = *folder;
     } else if (argument == "--simulate-timer") {
       options.simulateTimer = true;
       options.timerImageFile = value(i);
@@ -50,10 +56,17 @@ std::optional<ProgramOptions> ParseProgramOptions(const std::vector<std::string>
 
 std::string ProgramUsage(const std::string& program, unsigned offered) {
   const bool performance = (offered & kPerformanceOption) != 0;
-  std::string usage = "usage: " + program + " [--simulate-timer [FILE]] [--report-startup-ms]";
+  const bool dataFolder = (offered & kDataFolderOption) != 0;
+  std::string usage = "usage: " + program + (dataFolder ? " [--data-folder FOLDER]" : "") +
+                      " [--simulate-timer [FILE]] [--report-startup-ms]";
   if (performance) usage += " [--report-performance [SECONDS]]";
+  usage += " [--version]\n";
+  if (dataFolder) {
+    usage +=
+        "  --data-folder FOLDER     keep the program's files in FOLDER (made when missing; %VARIABLES% in it\n"
+        "                           are expanded), as the Start-menu entry does\n";
+  }
   usage +=
-      "\n"
       "  --simulate-timer [FILE]  a timer in software instead of the USB timer; FILE holds the bytes\n"
       "                           it uploads (a built-in sample without it)\n"
       "  --report-startup-ms      print the start-up time once the window is shown, then quit\n";
@@ -62,7 +75,14 @@ std::string ProgramUsage(const std::string& program, unsigned offered) {
         "  --report-performance [SECONDS]  measure the window while the timer is idle (10 s without\n"
         "                           SECONDS), then one Get Memory; print the figures, then quit\n";
   }
-  usage += "The program folder (UserData, TimerData, TamselInit.txt) is the current folder.\n";
+  usage += "  --version                print the program's name and version, then quit\n";
+  if (dataFolder) {
+    usage +=
+        "Without it the program folder (UserData, TimerData, TamselInit.txt) is the current folder; started\n"
+        "in its own install folder, or in one it cannot write, the program uses Documents\\Results Center.\n";
+  } else {
+    usage += "The program folder (UserData, TimerData, TamselInit.txt) is the current folder.\n";
+  }
   return usage;
 }
 

@@ -13,10 +13,13 @@ enum ProgramOptionSet : unsigned {
   kBasicOptions = 0,
   kPerformanceOption = 1,  // --report-performance [SECONDS]
   kTestScriptOptions = 2,  // --test-script FILE, --test-log FILE: the window test's, left out of the usage
+  kDataFolderOption = 4,   // --data-folder FOLDER: where the installed program's shortcut keeps the files
 };
 
 struct ProgramOptions {
   bool help = false;
+  bool version = false;
+  std::string dataFolder;  // empty: the current folder
   bool simulateTimer = false;
   std::optional<std::string> timerImageFile;  // what the simulated timer uploads; none: its sample
   bool reportStartup = false;

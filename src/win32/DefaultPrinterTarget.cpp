@@ -1,5 +1,6 @@
 #include "win32/PrintTarget.h"
 
+#include <commdlg.h>
 #include <winspool.h>
 
 #include "base/Messages.h"
@@ -11,38 +12,105 @@ DEVMODEW* Settings(std::string& bytes) {
   return bytes.empty() ? nullptr : reinterpret_cast<DEVMODEW*>(bytes.data());
 }
 
+bool DefaultPrinterName(std::wstring* name) {
+  DWORD length = 0;
+  GetDefaultPrinterW(nullptr, &length);
+  if (length == 0) return false;
+  name->assign(length, L'\0');
+  if (!GetDefaultPrinterW(name->data(), &length)) return false;
+  name->resize(length > 0 ? length - 1 : 0);
+  return !name->empty();
+}
+
+// The driver's own settings for the printer: its paper, its resolution.
+std::string DriverSettings(std::wstring& name) {
+  std::string settings;
+  HANDLE printer = nullptr;
+  if (!OpenPrinterW(name.data(), &printer, nullptr)) return settings;
+  const LONG size = DocumentPropertiesW(nullptr, printer, name.data(), nullptr, nullptr, 0);
+  if (size > 0) {
+    settings.assign(static_cast<size_t>(size), '\0');
+    if (DocumentPropertiesW(nullptr, printer, name.data(), Settings(settings), nullptr, DM_OUT_BUFFER) != IDOK) {
+      settings.clear();
+    }
+  }
+  ClosePrinter(printer);
+  return settings;
+}
+
+// Whether the PC has a printer at all, its own or one it connects to.
+bool AnyPrinter() {
+  DWORD needed = 0, count = 0;
+  EnumPrintersW(PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS, nullptr, 4, nullptr, 0, &needed, &count);
+  if (needed == 0) return false;
+  std::string buffer(needed, '\0');
+  return EnumPrintersW(PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS, nullptr, 4,
+                       reinterpret_cast<BYTE*>(buffer.data()), needed, &needed, &count) &&
+         count > 0;
+}
+
+double Mm(int pixels, int perInch) { return perInch > 0 ? pixels * 25.4 / perInch : 0; }
+
 }  // namespace
+
+PaperSheet PrintTarget::Sheet(HDC dc) {
+  const int width = GetDeviceCaps(dc, PHYSICALWIDTH), height = GetDeviceCaps(dc, PHYSICALHEIGHT);
+  const int dpiX = GetDeviceCaps(dc, LOGPIXELSX), dpiY = GetDeviceCaps(dc, LOGPIXELSY);
+  if (width <= 0 || height <= 0 || dpiX <= 0 || dpiY <= 0) return A4Sheet();
+  const int left = GetDeviceCaps(dc, PHYSICALOFFSETX), top = GetDeviceCaps(dc, PHYSICALOFFSETY);
+  const int right = width - left - GetDeviceCaps(dc, HORZRES), bottom = height - top - GetDeviceCaps(dc, VERTRES);
+  PaperSheet sheet{Mm(width, dpiX), Mm(height, dpiY), Mm(left, dpiX), Mm(top, dpiY), Mm(right, dpiX), Mm(bottom, dpiY)};
+  if (sheet.widthMm > sheet.heightMm) {  // a driver that holds its paper across: the page is laid out upright
+    sheet = {sheet.heightMm, sheet.widthMm, sheet.unprintableTopMm, sheet.unprintableLeftMm,
+             sheet.unprintableBottomMm, sheet.unprintableRightMm};
+  }
+  return sheet;
+}
+
+bool DefaultPrinterTarget::ChooseInDialog(std::string* problem) {
+  // Without any printer the dialog would only say so in its own words first.
+  if (!AnyPrinter()) {
+    *problem = kNoDefaultPrinterMessage;
+    return false;
+  }
+  PRINTDLGW dialog{};
+  dialog.lStructSize = sizeof dialog;
+  dialog.hwndOwner = GetActiveWindow();
+  dialog.Flags = PD_NOPAGENUMS | PD_NOSELECTION | PD_HIDEPRINTTOFILE | PD_USEDEVMODECOPIESANDCOLLATE;
+  const bool chosen = PrintDlgW(&dialog);
+  if (chosen && dialog.hDevNames) {
+    if (auto* names = static_cast<DEVNAMES*>(GlobalLock(dialog.hDevNames))) {
+      name_ = reinterpret_cast<const wchar_t*>(names) + names->wDeviceOffset;
+      GlobalUnlock(dialog.hDevNames);
+    }
+  }
+  if (chosen && dialog.hDevMode) {
+    if (auto* mode = static_cast<DEVMODEW*>(GlobalLock(dialog.hDevMode))) {
+      settings_.assign(reinterpret_cast<const char*>(mode), mode->dmSize + mode->dmDriverExtra);
+      GlobalUnlock(dialog.hDevMode);
+    }
+  }
+  if (dialog.hDevNames) GlobalFree(dialog.hDevNames);
+  if (dialog.hDevMode) GlobalFree(dialog.hDevMode);
+  if (chosen && !name_.empty()) return true;
+  // Cancel prints nothing and says nothing; no printer at all is told.
+  if (CommDlgExtendedError() != 0 || chosen) *problem = kNoDefaultPrinterMessage;
+  return false;
+}
 
 HDC DefaultPrinterTarget::Open(std::string* problem) {
   Close();
-  DWORD length = 0;
-  GetDefaultPrinterW(nullptr, &length);
-  if (length == 0) {
-    *problem = kNoDefaultPrinterMessage;
+  name_.clear();
+  settings_.clear();
+  if (DefaultPrinterName(&name_)) {
+    settings_ = DriverSettings(name_);
+  } else if (!ChooseInDialog(problem)) {
     return nullptr;
   }
-  name_.assign(length, L'\0');
-  if (!GetDefaultPrinterW(name_.data(), &length)) {
-    *problem = kNoDefaultPrinterMessage;
-    return nullptr;
-  }
-  name_.resize(length > 0 ? length - 1 : 0);
-
-  // The driver's own settings, with the paper the reports are laid out for.
-  HANDLE printer = nullptr;
-  if (OpenPrinterW(name_.data(), &printer, nullptr)) {
-    const LONG size = DocumentPropertiesW(nullptr, printer, name_.data(), nullptr, nullptr, 0);
-    if (size > 0) {
-      settings_.assign(static_cast<size_t>(size), '\0');
-      if (DocumentPropertiesW(nullptr, printer, name_.data(), Settings(settings_), nullptr, DM_OUT_BUFFER) != IDOK) {
-        settings_.clear();
-      }
-    }
-    ClosePrinter(printer);
-  }
+  // The printer's own paper; upright to measure on, turned for the document.
   if (DEVMODEW* mode = Settings(settings_)) {
-    mode->dmPaperSize = DMPAPER_A4;
-    mode->dmFields |= DM_PAPERSIZE;
+    mode->dmOrientation = DMORIENT_PORTRAIT;
+    mode->dmFields |= DM_ORIENTATION;
   }
   dc_ = CreateDCW(L"WINSPOOL", name_.c_str(), nullptr, Settings(settings_));
   if (!dc_) *problem = kPrinterNotReadyMessage;
@@ -57,7 +125,7 @@ bool DefaultPrinterTarget::BeginDocument(const PaperDocument& paper) {
   }
   DOCINFOW document{};
   document.cbSize = sizeof document;
-  document.lpszDocName = L"Results Center report";
+  document.lpszDocName = DocumentName().empty() ? L"Results Center report" : DocumentName().c_str();
   started_ = StartDocW(dc_, &document) > 0;
   return started_;
 }

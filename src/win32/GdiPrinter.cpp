@@ -5,7 +5,7 @@
 
 #include "reports/PaperLayout.h"
 #include "base/Messages.h"
-#include "win32/ControlLook.h"
+#include "win32/ReportFace.h"
 #include "win32/WideText.h"
 
 namespace rc {
@@ -13,22 +13,10 @@ namespace {
 
 constexpr int kTenthsPerInch = 254;
 
-// A condensed fixed-pitch face where the machine has one, so that names fit
-// their columns; every digit is as wide as the next, so numbers line up.
-const std::wstring& ReportFace() {
-  static const std::wstring face = [] {
-    for (const wchar_t* candidate : {L"League Mono Condensed", L"Inconsolata", L"Consolas", L"Courier New"}) {
-      if (MachineHasFace(candidate)) return std::wstring(candidate);
-    }
-    return std::wstring(L"Courier New");
-  }();
-  return face;
-}
-
 // The fonts of one document, made once each.
 class Fonts {
  public:
-  explicit Fonts(bool bold) : bold_(bold) {}
+  Fonts(std::wstring face, bool bold) : face_(std::move(face)), bold_(bold) {}
   ~Fonts() {
     for (auto& [points, font] : made_) DeleteObject(font);
   }
@@ -36,11 +24,12 @@ class Fonts {
   Fonts& operator=(const Fonts&) = delete;
   HFONT At(double points) {
     auto found = made_.find(points);
-    if (found == made_.end()) found = made_.emplace(points, CreateReportFont(points, bold_)).first;
+    if (found == made_.end()) found = made_.emplace(points, CreateReportFont(face_, points, bold_)).first;
     return found->second;
   }
 
  private:
+  std::wstring face_;
   bool bold_;
   std::map<double, HFONT> made_;
 };
@@ -70,14 +59,14 @@ void DrawStrokes(HDC dc, const PaperPage& page) {
 
 }  // namespace
 
-HFONT CreateReportFont(double points, bool bold) {
+HFONT CreateReportFont(const std::wstring& face, double points, bool bold) {
   LOGFONTW font{};
   font.lfHeight = -static_cast<LONG>(std::lround(points * kTenthsPerInch / 72.0));
   font.lfWeight = bold ? FW_BOLD : FW_NORMAL;
   font.lfCharSet = DEFAULT_CHARSET;
-  font.lfOutPrecision = OUT_TT_PRECIS;
+  font.lfOutPrecision = OUT_TT_ONLY_PRECIS;
   font.lfPitchAndFamily = FIXED_PITCH | FF_MODERN;
-  ReportFace().copy(font.lfFaceName, LF_FACESIZE - 1);
+  face.copy(font.lfFaceName, LF_FACESIZE - 1);
   return CreateFontIndirectW(&font);
 }
 
@@ -91,8 +80,10 @@ void MapTenthsOfMm(HDC dc, POINT corner) {
 std::string GdiPrinter::EndDocument() {
   std::string problem;
   HDC measuring = target_.Open(&problem);
-  if (!measuring) return problem;
-  Fonts fonts(Bold());
+  if (!measuring) return problem;  // empty when the coach cancelled the choice of a printer
+  // Measured and drawn in the face the device really sets.
+  Fonts fonts(ReportFaceOn(measuring), Bold());
+  const PaperSheet sheet = target_.Sheet(measuring);
   const int saved = SaveDC(measuring);
   MapTenthsOfMm(measuring, {0, 0});
   const auto widthMm = [&](const std::string& text, double points) {
@@ -102,9 +93,10 @@ std::string GdiPrinter::EndDocument() {
     GetTextExtentPoint32W(measuring, wide.c_str(), static_cast<int>(wide.size()), &extent);
     return static_cast<double>(extent.cx) / kUnitsPerMm;
   };
-  const PaperDocument paper = LayOut(widthMm);
+  const PaperDocument paper = LayOut(widthMm, sheet);
   RestoreDC(measuring, saved);
 
+  target_.SetDocumentName(ToWide(DocumentName()));
   bool printed = target_.BeginDocument(paper);
   for (size_t page = 0; printed && page < paper.pages.size(); ++page) {
     HDC dc = target_.BeginPage();

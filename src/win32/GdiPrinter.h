@@ -1,9 +1,12 @@
-// The printer of the Windows edition: the core's report, laid out on A4 by
-// the same rules as every edition (reports/PaperLayout.h), drawn with GDI in
+// The printer of the Windows edition: the core's report, laid out on the
+// printer's paper by the same rules as every edition (reports/PaperLayout.h)
+// in the face the printer really sets (win32/ReportFace.h), drawn with GDI in
 // tenths of a millimetre from the paper's corner.
 #pragma once
 
 #include <windows.h>
+
+#include <string>
 
 #include "reports/CollectingPrinter.h"
 #include "win32/PrintTarget.h"
@@ -22,8 +25,8 @@ class GdiPrinter : public CollectingPrinter {
   PrintTarget& target_;
 };
 
-// The report's face at a size, in tenths of a millimetre.
-HFONT CreateReportFont(double points, bool bold);
+// A font of the face at a size, in tenths of a millimetre.
+HFONT CreateReportFont(const std::wstring& face, double points, bool bold);
 // Maps dc so that one logical unit is a tenth of a millimetre, y downwards,
 // with the origin at corner (device pixels).
 void MapTenthsOfMm(HDC dc, POINT corner);

@@ -8,6 +8,8 @@
 #include "shell/TabOrder.h"
 #include "views/WindowFit.h"
 #include "win32/ScreenDpi.h"
+#include "win32/ProgramIcon.h"
+#include "win32/Twips.h"
 #include "win32/WideText.h"
 #include "win32/Win32Dialogs.h"
 
@@ -44,7 +46,8 @@ MainWindow::MainWindow(Form1& form, Win32Dialogs& dialogs) : form_(form), dialog
     type.lpfnWndProc = &MainWindow::Procedure;
     type.hInstance = GetModuleHandleW(nullptr);
     type.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // the arrow
-    type.hIcon = LoadIconW(nullptr, MAKEINTRESOURCEW(32512));      // the application icon
+    type.hIcon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(RC_PROGRAM_ICON));
+    if (!type.hIcon) type.hIcon = LoadIconW(nullptr, MAKEINTRESOURCEW(32512));  // a test program has none of its own
     type.hbrBackground = CreateSolidBrush(RGB(WindowBackground.r, WindowBackground.g, WindowBackground.b));
     type.lpszClassName = kClassName;
     return RegisterClassW(&type) != 0;

@@ -1,5 +1,6 @@
-// Where a printed document goes: the default printer, or for a test any
-// device context it can read back (an enhanced metafile per page).
+// Where a printed document goes: the default printer (or the one the coach
+// picks where there is no default), or for a test any device context it can
+// read back (an enhanced metafile per page).
 #pragma once
 
 #include <windows.h>
@@ -13,10 +14,15 @@ namespace rc {
 class PrintTarget {
  public:
   virtual ~PrintTarget() = default;
-  // A context to measure texts on, the device's own; nullptr and a message
-  // for the user when there is no device to print on.
+  // A context to measure texts on, the device's own, upright; nullptr when
+  // there is nothing to print on, with a message for the user, or with none
+  // when the user chose not to print.
   virtual HDC Open(std::string* problem) = 0;
-  // Sets the paper (A4, turned as the document is) and starts the document.
+  // The sheet the device prints on, upright, and the strips along its edges
+  // it cannot print on, as the device reports them; a device that is no
+  // printer (a metafile) has a whole A4 sheet.
+  virtual PaperSheet Sheet(HDC dc);
+  // Turns the paper as the document is and starts it, named as set below.
   virtual bool BeginDocument(const PaperDocument& paper) = 0;
   // The context to draw the next page on; nullptr on failure.
   virtual HDC BeginPage() = 0;
@@ -27,9 +33,17 @@ class PrintTarget {
   // The paper's corner, in device pixels from the context's origin: a printer
   // cannot print on the edge of the sheet, so its origin lies inside it.
   virtual POINT PaperCorner(HDC dc) = 0;
+
+  // The name the print queue shows for the next document.
+  void SetDocumentName(std::wstring name) { documentName_ = std::move(name); }
+  const std::wstring& DocumentName() const { return documentName_; }
+
+ private:
+  std::wstring documentName_;
 };
 
-// The user's default printer.
+// The user's default printer; where there is none, the one chosen in the
+// standard print dialog.
 class DefaultPrinterTarget : public PrintTarget {
  public:
   ~DefaultPrinterTarget() override { Close(); }
@@ -42,6 +56,10 @@ class DefaultPrinterTarget : public PrintTarget {
   POINT PaperCorner(HDC dc) override;
 
  private:
+  // The printer and its settings from the print dialog; false when the
+  // coach cancelled it or there is no printer at all (then with a message).
+  bool ChooseInDialog(std::string* problem);
+
   std::wstring name_;
   std::string settings_;  // the printer's DEVMODEW, as its driver sized it
   HDC dc_ = nullptr;

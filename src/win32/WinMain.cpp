@@ -1,5 +1,6 @@
-// The Windows program: the window over the real machine, in the current folder.
-//   ResultsCenter.exe [--simulate-timer [FILE]] [--report-startup-ms]
+// The Windows program: the window over the real machine, in its data folder
+// (win32/DataFolder.h).
+//   ResultsCenter.exe [--data-folder FOLDER] [--simulate-timer [FILE]] [--report-startup-ms] [--version]
 #include <windows.h>
 
 #include <commctrl.h>
@@ -16,9 +17,11 @@
 #include "timerlink/SimulatedTimer.h"
 #include "win32/ActionScript.h"
 #include "win32/CanvasFont.h"
+#include "win32/DataFolder.h"
 #include "win32/GdiPrinter.h"
 #include "win32/MainWindow.h"
 #include "win32/PrintTarget.h"
+#include "win32/RunningMark.h"
 #include "timerlink/devices/SystemHid.h"
 #include "win32/WideText.h"
 #include "win32/Win32Clock.h"
@@ -26,19 +29,19 @@
 
 namespace {
 
-constexpr unsigned kOffered = rc::kTestScriptOptions;
+constexpr unsigned kOffered = rc::kTestScriptOptions | rc::kDataFolderOption;
 const char* const kProgram = "ResultsCenter";
 
-// A program started from a console writes there; one started from the
-// desktop has no console and says it in a box instead.
+// A program whose output goes somewhere (a file, a pipe, a console it was
+// started from) writes there; one started from the desktop says it in a box.
 void Tell(const std::string& text, bool failure) {
-  if (AttachConsole(ATTACH_PARENT_PROCESS) || GetStdHandle(STD_OUTPUT_HANDLE)) {
-    std::FILE* stream = failure ? stderr : stdout;
-    if (!freopen("CONOUT$", "w", stream)) {
-      // Under a redirected stream the handle is already right.
-    }
-    std::fputs(text.c_str(), stream);
-    std::fflush(stream);
+  HANDLE out = GetStdHandle(failure ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
+  if ((!out || out == INVALID_HANDLE_VALUE) && AttachConsole(ATTACH_PARENT_PROCESS)) {
+    out = CreateFileW(L"CONOUT$", GENERIC_WRITE, FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+  }
+  DWORD written = 0;
+  if (out && out != INVALID_HANDLE_VALUE &&
+      WriteFile(out, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) && written == text.size()) {
     return;
   }
   MessageBoxW(nullptr, rc::ToWide(text).c_str(), L"Results Center", MB_OK | (failure ? MB_ICONERROR : 0));
@@ -67,6 +70,16 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
   if (!options || options->help) {
     Tell(rc::ProgramUsage(kProgram, kOffered), !options);
     return options ? 0 : 2;
+  }
+  if (options->version) {
+    Tell("Results Center " RC_VERSION "\n", false);
+    return 0;
+  }
+  rc::HoldRunningMark();
+  std::string noFolder;
+  if (!rc::EnterDataFolder(rc::ToWide(options->dataFolder), &noFolder)) {
+    Tell(noFolder + "\n", true);
+    return 1;
   }
 
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};

@@ -515,7 +515,7 @@ class Session {
       model_.Show(Shown::StartList, Mode::Athletes);
       model_.group = file;
     } else {
-      model_.Show(Shown::Results, Mode::Athletes);
+      model_.Show(Shown::Results, model_.mode);
     }
     marked_ = false;
     ++counts["(versions put back)"];

@@ -44,6 +44,13 @@ TEST(ProgramOptions, EachOptionWithItsValue) {
     EXPECT_EQ(options->testScript, "a b.actions");
     EXPECT_EQ(options->testLog, "log.txt");
   }
+  {
+    const auto options = ParseProgramOptions({"--data-folder", "%USERPROFILE%\\Documents\\Results Center", "--version"},
+                                             kDataFolderOption);
+    ASSERT_TRUE(options);
+    EXPECT_EQ(options->dataFolder, "%USERPROFILE%\\Documents\\Results Center");
+    EXPECT_TRUE(options->version);
+  }
   for (const char* help : {"--help", "-h", "/?"}) {
     const auto options = ParseProgramOptions({help}, kBasicOptions);
     ASSERT_TRUE(options) << help;
@@ -65,6 +72,8 @@ TEST(ProgramOptions, AnythingElseIsRefused) {
       {{"--report-performance", "5s"}, kPerformanceOption},
       {{"--test-script"}, kTestScriptOptions},            // a path is needed
       {{"--test-log", "--report-startup-ms"}, kTestScriptOptions},
+      {{"--data-folder", "x"}, kPerformanceOption},       // only where the installer's shortcut names one
+      {{"--data-folder"}, kDataFolderOption},             // a folder is needed
   };
   for (const Case& c : cases) {
     EXPECT_FALSE(ParseProgramOptions(c.arguments, c.offered)) << c.arguments.front();
@@ -73,16 +82,21 @@ TEST(ProgramOptions, AnythingElseIsRefused) {
 
 TEST(ProgramOptions, TheUsageNamesWhatTheEditionOffers) {
   const std::string linux = ProgramUsage("resultscenter", kPerformanceOption);
-  const std::string windows = ProgramUsage("ResultsCenter", kTestScriptOptions);
+  const std::string windows = ProgramUsage("ResultsCenter", kTestScriptOptions | kDataFolderOption);
   EXPECT_EQ(linux.rfind("usage: resultscenter [--simulate-timer [FILE]] [--report-startup-ms] "
-                        "[--report-performance [SECONDS]]\n",
+                        "[--report-performance [SECONDS]] [--version]\n",
                         0),
             0u);
-  EXPECT_EQ(windows.rfind("usage: ResultsCenter [--simulate-timer [FILE]] [--report-startup-ms]\n", 0), 0u);
+  EXPECT_EQ(windows.rfind("usage: ResultsCenter [--data-folder FOLDER] [--simulate-timer [FILE]] [--report-startup-ms] "
+                          "[--version]\n",
+                          0),
+            0u);
   EXPECT_EQ(windows.find("--report-performance"), std::string::npos);
   EXPECT_EQ(windows.find("--test-script"), std::string::npos);  // the window test's own
+  EXPECT_EQ(linux.find("--data-folder"), std::string::npos);
   for (const std::string& usage : {linux, windows}) {
     EXPECT_NE(usage.find("current folder"), std::string::npos);
+    EXPECT_NE(usage.find("--version "), std::string::npos);
     EXPECT_EQ(usage.back(), '\n');
   }
 }

@@ -12,7 +12,11 @@ xvfb= app=
 cleanup() {
   [ -n "$app" ] && kill "$app" 2>/dev/null || true
   # The Wine server of the test's own prefix goes before its files do.
-  [ "${WINEPREFIX:-}" = "$work/prefix" ] && wineserver -k 2>/dev/null || true
+  # Wine's server writes the prefix's registry as it ends: the prefix goes after it.
+  if [ "${WINEPREFIX:-}" = "$work/prefix" ]; then
+    wineserver -k 2>/dev/null || true
+    wineserver -w 2>/dev/null || true
+  fi
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
   rm -rf "$work"
 }

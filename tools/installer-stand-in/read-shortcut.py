@@ -1,4 +1,4 @@
-"""Prints a Windows shortcut's (.lnk) target and working folder, one a line.
+"""Prints a Windows shortcut's (.lnk) target, working folder and arguments, one a line.
 
 Used by tools/check-windows-installer to see what the Start-menu entry starts
 and where; the layout is that of Windows' shell link files: a 76-byte header
@@ -48,7 +48,7 @@ def read(data):
             text = data[pos:pos + count * width].decode("utf-16-le" if width == 2 else "cp1252")
             strings[name] = text.rstrip("\0")
             pos += count * width
-    return target, strings.get("folder", "")
+    return target, strings.get("folder", ""), strings.get("arguments", "")
 
 
 if __name__ == "__main__":

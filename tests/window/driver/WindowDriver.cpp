@@ -1,7 +1,9 @@
 // Starts the real window in a program folder, runs steps on it, prints "ready"
 // and keeps the window open until it is closed or killed: tools/screenshot
 // takes its picture then.
-//   window_driver FOLDER [--simulate-timer [FILE]] [STEP]...
+//   window_driver FOLDER [--simulate-timer [FILE]] [--default-printer] [STEP]...
+// --default-printer: Print goes to the system's default printer, as in the
+// program (tools/check-print-spooler), instead of nowhere.
 #include <QApplication>
 #include <cstdio>
 #include <cstring>
@@ -15,7 +17,7 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   if (argc < 2) {
-    std::fprintf(stderr, "usage: window_driver FOLDER [--simulate-timer [FILE]] [STEP]...\n");
+    std::fprintf(stderr, "usage: window_driver FOLDER [--simulate-timer [FILE]] [--default-printer] [STEP]...\n");
     return 2;
   }
   rc::test::WindowOptions options;
@@ -36,6 +38,8 @@ int main(int argc, char** argv) {
         return 1;
       }
       options.hid = simulated.get();
+    } else if (std::strcmp(argv[i], "--default-printer") == 0) {
+      options.printToDefaultPrinter = true;
     } else {
       steps.emplace_back(argv[i]);
     }

@@ -31,8 +31,9 @@ WindowHarness::WindowHarness(WindowOptions options) {
   } else {
     folder_ = options.folder;
   }
-  pdfPrinter.ForcePdfForTesting(true);
-  Printer& usedPrinter = options.printToPdf ? static_cast<Printer&>(pdfPrinter) : printer;
+  pdfPrinter.ForcePdfForTesting(!options.printToDefaultPrinter);
+  const bool real = options.printToPdf || options.printToDefaultPrinter;
+  Printer& usedPrinter = real ? static_cast<Printer&>(pdfPrinter) : printer;
   form_ = std::make_unique<Form1>(FormPlatform{dialogs, clock, metrics, usedPrinter,
                                                options.hid ? *options.hid : noDevices, folder_.string(),
                                                [this] { ++endRequests; }, options.linkOnOwnThread});

@@ -53,6 +53,7 @@ struct WindowOptions {
   std::filesystem::path folder;      // empty: a fresh temporary folder, removed afterwards
   bool linkOnOwnThread = false;
   bool printToPdf = false;           // the program's QtPrinter, always to a PDF, instead of the FakePrinter
+  bool printToDefaultPrinter = false;  // the program's QtPrinter as the program prints: to the default printer
 };
 
 class WindowHarness {
@@ -93,7 +94,7 @@ class WindowHarness {
   FakeClock clock;
   QtCanvasMetrics metrics;
   FakePrinter printer;
-  QtPrinter pdfPrinter;  // used with printToPdf
+  QtPrinter pdfPrinter;  // used with printToPdf and printToDefaultPrinter
   NoDevices noDevices;
   QtDialogs dialogs;
   MessageBoxes messages;

@@ -1,0 +1,104 @@
+#include "win32/DataFolder.h"
+
+#include <windows.h>
+
+#include <knownfolders.h>
+#include <shlobj.h>
+
+#include "win32/WideText.h"
+
+namespace rc {
+namespace {
+
+std::wstring CurrentFolder() {
+  const DWORD length = GetCurrentDirectoryW(0, nullptr);
+  std::wstring folder(length, L'\0');
+  folder.resize(GetCurrentDirectoryW(length, folder.data()));
+  return folder;
+}
+
+// The long, full form of a folder's name, without a separator at its end,
+// so that two names of one folder compare equal.
+std::wstring Canonical(const std::wstring& folder) {
+  std::wstring full(GetFullPathNameW(folder.c_str(), 0, nullptr, nullptr), L'\0');
+  full.resize(GetFullPathNameW(folder.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr));
+  std::wstring longer(GetLongPathNameW(full.c_str(), nullptr, 0), L'\0');
+  if (!longer.empty()) {
+    longer.resize(GetLongPathNameW(full.c_str(), longer.data(), static_cast<DWORD>(longer.size())));
+    full = longer;
+  }
+  while (full.size() > 3 && (full.back() == L'\\' || full.back() == L'/')) full.pop_back();
+  return full;
+}
+
+bool SameFolder(const std::wstring& a, const std::wstring& b) {
+  return !a.empty() && CompareStringOrdinal(Canonical(a).c_str(), -1, Canonical(b).c_str(), -1, TRUE) == CSTR_EQUAL;
+}
+
+// Whether a file can be made in the folder: a hidden one, gone when closed.
+bool CanWriteIn(const std::wstring& folder) {
+  const std::wstring probe = folder + L"\\~ResultsCenter-" + std::to_wstring(GetCurrentProcessId()) + L".tmp";
+  HANDLE file = CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                            FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  CloseHandle(file);
+  return true;
+}
+
+std::wstring Expanded(const std::wstring& text) {
+  std::wstring expanded(ExpandEnvironmentStringsW(text.c_str(), nullptr, 0), L'\0');
+  if (expanded.empty()) return text;
+  expanded.resize(ExpandEnvironmentStringsW(text.c_str(), expanded.data(), static_cast<DWORD>(expanded.size())));
+  if (!expanded.empty() && expanded.back() == L'\0') expanded.pop_back();
+  return expanded;
+}
+
+// Makes the folder (and any folder above it that is missing) and enters it.
+bool Enter(const std::wstring& folder) {
+  const std::wstring full = Canonical(folder);
+  const int made = SHCreateDirectoryExW(nullptr, full.c_str(), nullptr);
+  return (made == ERROR_SUCCESS || made == ERROR_ALREADY_EXISTS || made == ERROR_FILE_EXISTS) &&
+         SetCurrentDirectoryW(full.c_str());
+}
+
+std::wstring DocumentsFolder() {
+  PWSTR path = nullptr;
+  std::wstring folder;
+  if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_Documents, KF_FLAG_CREATE, nullptr, &path))) folder = path;
+  CoTaskMemFree(path);
+  return folder;
+}
+
+}  // namespace
+
+std::wstring InstallFolder() {
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length == 0) return {};
+    if (length < path.size()) {
+      path.resize(length);
+      break;
+    }
+    path.resize(path.size() * 2);
+  }
+  const size_t slash = path.find_last_of(L"\\/");
+  return slash == std::wstring::npos ? std::wstring() : path.substr(0, slash);
+}
+
+bool EnterDataFolder(const std::wstring& named, std::string* problem) {
+  if (!named.empty()) {
+    const std::wstring folder = Expanded(named);
+    if (Enter(folder)) return true;
+    *problem = "Results Center cannot make or open the folder for its files, " + FromWide(folder) + ".";
+    return false;
+  }
+  const std::wstring current = CurrentFolder();
+  if (!SameFolder(current, InstallFolder()) && CanWriteIn(current)) return true;
+  const std::wstring documents = DocumentsFolder();
+  if (!documents.empty() && Enter(documents + L"\\" + kDataFolderName)) return true;
+  *problem = "Results Center cannot make the folder for its files, Documents\\Results Center.";
+  return false;
+}
+
+}  // namespace rc
