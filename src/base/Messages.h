@@ -109,6 +109,19 @@ inline constexpr const char* kControlCharacterMessage = ": Line Breaks, Tabs And
 inline constexpr const char* kCommaMessage = ": Commas Cannot Be Stored In Athlete Fields";
 
 // Athletes pasted from a spreadsheet: why a row cannot be stored.
+// Pasting athletes from a spreadsheet onto the start list.
+inline constexpr const char* kPasteOnStartListMessage = "Athletes Are Pasted Onto The Start List: Click Start List First";
+inline constexpr const char* kNothingToPasteMessage = "Nothing To Paste: Copy The Rows Of Athletes In The Spreadsheet First";
+inline constexpr const char* kNoAthletePastedMessage = "No Athlete Can Be Stored From What Was Pasted:";
+// Before a line number, then the row and why it cannot be stored.
+inline constexpr const char* kPasteLineMessage = "Line ";
+// After a count, when more rows cannot be stored than are named.
+inline constexpr const char* kPasteMoreRowsMessage = " More Rows Cannot Be Stored";
+// The question: the count, then the group file, the numbers replaced, the rows left out.
+inline constexpr const char* kPasteAddQuestion = " Athletes Will Be Stored Into ";
+inline constexpr const char* kPasteReplacingQuestion = ", Replacing Athletes # ";
+inline constexpr const char* kPasteNotStoredQuestion = ". Not Stored:";
+inline constexpr const char* kPasteStoreQuestion = "\nStore Them?";
 inline constexpr const char* kPastedNotANumberMessage = "Athlete #: Not A Number";
 inline constexpr const char* kPastedNumberOutOfRangeMessage = "Athlete #: Must Lie Between 0 And 199";
 inline constexpr const char* kPastedTooManyCellsMessage = "More Than Six Cells";

@@ -1,11 +1,15 @@
 #include "qt/ControlBinding.h"
 
 #include <QAbstractItemView>
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
@@ -169,6 +173,11 @@ bool ControlBinding::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress: {
       auto* key = static_cast<QKeyEvent*>(event);
+      // Ctrl+V over the canvas pastes the rows a spreadsheet copied.
+      if (events.paste && key->matches(QKeySequence::Paste)) {
+        events.paste(FromQt(QGuiApplication::clipboard()->text()));
+        return true;
+      }
       const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
       // The Enter key in a list's edit field neither adds nor picks an entry.
       if (control_.Kind() == ControlKind::ComboBox && enter) return true;
@@ -202,6 +211,17 @@ bool ControlBinding::eventFilter(QObject* watched, QEvent* event) {
       }
       break;
     }
+    case QEvent::ContextMenu:
+      if (events.paste) {
+        QMenu menu(widget_);
+        QAction* paste = menu.addAction(QStringLiteral("Paste Athletes"));
+        paste->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
+        if (menu.exec(static_cast<QContextMenuEvent*>(event)->globalPos()) == paste) {
+          events.paste(FromQt(QGuiApplication::clipboard()->text()));
+        }
+        return true;
+      }
+      break;
     case QEvent::FocusIn: {
       auto reason = static_cast<QFocusEvent*>(event)->reason();
       if (events.gotFocus && reason != Qt::ActiveWindowFocusReason &&

@@ -56,6 +56,9 @@ ControlEvents Form1::EventsOf(const Control& control) {
       Event([&] { Picture1_MouseDown(button, shift, x, y); });
     };
   }
+  if (&control == &Picture1) {
+    events.paste = [this](const std::string& text) { Event([&] { PasteAthletes(text); }); };
+  }
   if (&control == &VScroll1) events.gotFocus = [this] { Event([&] { VScroll1_GotFocus(); }); };
   // Return in an athlete or test box presses Enter, as a coach typing a list expects.
   bool enterBox = &control == &Text_Athlete || &control == &Text_Name || &control == &Text_Age ||

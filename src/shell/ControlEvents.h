@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 namespace rc {
 
@@ -13,6 +14,8 @@ struct ControlEvents {
   std::function<void(int button, int shift, double x, double y)> mouseDown;  // twips inside the control
   std::function<void()> gotFocus;  // focus moved here by the user, not by window activation
   std::function<void()> returnPressed;  // Return typed in a text box
+  // Text pasted onto the control (Ctrl+V, or the canvas's "Paste Athletes"), Windows-1252.
+  std::function<void(const std::string& text)> paste;
 };
 
 }  // namespace rc

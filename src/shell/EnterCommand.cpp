@@ -38,25 +38,31 @@ void Form1::Command_Enter_Click() {
   }
 }
 
-void Form1::SaveGroupFromBoxes() {
+std::optional<std::string> Form1::TypedGroupFile() {
   const std::string groupText = Combo1.Text();
   if (groupText.empty() || groupText == "New Group") {
     Message(kGroupNameMissingMessage);
-    return;
+    return std::nullopt;
   }
   // The name is checked before any file is looked at under it: on Windows
   // even asking after "COM1.txt" reaches a serial port.
   if (const std::string problem = GroupNameProblem(groupText); !problem.empty()) {
     Message(problem);
-    return;
+    return std::nullopt;
   }
   const std::string target = GroupFileNameFor(groupText);
   // A second group whose name differs only in case would be the same file on
   // Windows: a data folder must work on both systems.
   if (const std::string other = GroupInOtherCase(ListTextFiles(folders_.userData, ""), target); !other.empty()) {
     Message(kGroupInOtherCaseMessage + other + kGroupInOtherCaseReason);
-    return;
+    return std::nullopt;
   }
+  return target;
+}
+
+void Form1::SaveGroupFromBoxes() {
+  const auto target = TypedGroupFile();
+  if (!target) return;
   if (const std::string problem = EntryBoxesProblem(*this, true); !problem.empty()) {
     Message(problem);
     return;
@@ -68,37 +74,41 @@ void Form1::SaveGroupFromBoxes() {
   // Nothing changes before every question is answered: a Cancel leaves the
   // group, its file and the lists as they were.
   if (view_.screen != Screen::StartList && !Ask(kConfirmGroupUpdateQuestion)) return;
+  StartList list = doc_.startList;
+  StoreAthleteFromBoxes(list);
+  if (!SaveStartList(*target, list)) return;  // the typed athlete stays in the boxes
+  ClearAthleteBoxes();
+}
+
+bool Form1::SaveStartList(const std::string& target, const StartList& list) {
   const std::string path = JoinPath(folders_.userData, target);
   if (target == doc_.groupFile.name) {
-    if (!BoundFileUnchanged(doc_.groupFile, folders_.userData)) return;
+    if (!BoundFileUnchanged(doc_.groupFile, folders_.userData)) return false;
     const FileBinding asked = doc_.groupFile;
     if (asked.leftOutLines > 0) {
-      if (!Ask(target + ": " + std::to_string(asked.leftOutLines) + kDropLinesQuestion)) return;
+      if (!Ask(target + ": " + std::to_string(asked.leftOutLines) + kDropLinesQuestion)) return false;
       if (doc_.groupFile != asked || ReadWholeFile(path) != asked.bytes) {
         Message(target + kTargetChangedMessage);
-        return;
+        return false;
       }
     }
   } else if (IsFile(path)) {
     // Another group's file, or one that could not be read whole: only on the coach's word.
     const auto asked = ReadWholeFile(path);
-    if (!Ask(target + kReplaceGroupQuestion)) return;
+    if (!Ask(target + kReplaceGroupQuestion)) return false;
     if (ReadWholeFile(path) != asked) {
       Message(target + kTargetChangedMessage);
-      return;
+      return false;
     }
   }
-
-  StartList list = doc_.startList;
-  StoreAthleteFromBoxes(list);
-  if (!StoreStartList(target, list)) return;  // the typed athlete stays in the boxes
+  if (!StoreStartList(target, list)) return false;
   doc_.group = target;
   FillHistoryList();
   doc_.startList.athletes = AthleteTableType{};
   LoadGroup(target);  // the tables now hold exactly what was stored
   Show(Screen::StartList, EntryMode::Athletes);
-  ClearAthleteBoxes();
   Combo1.SetText(target);
+  return true;
 }
 
 }  // namespace rc

@@ -192,6 +192,15 @@ class Form1 {
   // ---- Entry and editing ---------------------------------------------------------------
   void Command_Enter_Click();
   void SaveGroupFromBoxes();
+  // The group typed in the group list as its file's name; nothing, after the
+  // message, when it names none both systems can keep.
+  std::optional<std::string> TypedGroupFile();
+  // Stores list as the group file target, asking first where that replaces
+  // another group's file or drops lines of this one, and shows it; false when
+  // it was not stored.
+  bool SaveStartList(const std::string& target, const StartList& list);
+  // Athletes pasted from a spreadsheet onto the start list.
+  void PasteAthletes(const std::string& text);
   void CommitScore();
   void RankTest();
   void ShowProfile();

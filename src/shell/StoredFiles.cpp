@@ -42,18 +42,24 @@ std::string HistoryBytesOf(const std::string& name, const std::string& date, con
   return BuildHistoryFileBytes(name, date, rows);
 }
 
-std::string LeftOutLinesMessage(const std::string& name, const GroupFileContents& contents) {
+std::string MessageLines(const std::vector<std::string>& lines, size_t most, const std::string& moreText) {
   std::string text;
-  size_t named = 0;
-  for (const auto& line : contents.leftOut) {
-    if (named++ == kLeftOutLinesNamed) {
-      text += "\n" + std::to_string(contents.leftOut.size() - kLeftOutLinesNamed) + kMoreLeftOutLinesMessage;
+  for (size_t k = 0; k < lines.size(); ++k) {
+    if (k == most) {
+      text += "\n" + std::to_string(lines.size() - most) + moreText;
       break;
     }
-    text += (text.empty() ? "" : "\n") + name + ": Line " + std::to_string(line.lineNumber) +
-            kLineLeftOutMessage + line.text;
+    text += (text.empty() ? "" : "\n") + lines[k];
   }
   return text;
+}
+
+std::string LeftOutLinesMessage(const std::string& name, const GroupFileContents& contents) {
+  std::vector<std::string> lines;
+  for (const auto& line : contents.leftOut) {
+    lines.push_back(name + ": Line " + std::to_string(line.lineNumber) + kLineLeftOutMessage + line.text);
+  }
+  return MessageLines(lines, kLeftOutLinesNamed, kMoreLeftOutLinesMessage);
 }
 
 std::optional<std::string> Form1::ReadStoredFile(const std::string& folder, const std::string& name) {

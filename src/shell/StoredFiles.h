@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "base/Tables.h"
 #include "files/GroupFormat.h"
@@ -13,6 +14,10 @@ namespace rc {
 // whichever table is on screen.
 std::string HistoryBytesOf(const std::string& name, const std::string& date, const ResultsTable& table,
                            const StartList& list);
+
+// Lines for a message box, one a line: the first `most` of them, then a line
+// with how many more there are and `moreText`.
+std::string MessageLines(const std::vector<std::string>& lines, size_t most, const std::string& moreText);
 
 // What the coach is told of the lines of a start list that could not be read.
 std::string LeftOutLinesMessage(const std::string& name, const GroupFileContents& contents);

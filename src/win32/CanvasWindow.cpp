@@ -3,6 +3,7 @@
 #include <windowsx.h>
 
 #include <cmath>
+#include <string>
 #include <type_traits>
 
 #include "shell/ScreenBoxes.h"
@@ -11,6 +12,26 @@
 #include "win32/WideText.h"
 
 namespace rc {
+namespace {
+
+constexpr UINT kPasteAthletesItem = 1;
+
+// The clipboard's text in the program's code page; empty when it holds none.
+std::string ClipboardText(HWND owner) {
+  std::string text;
+  if (!OpenClipboard(owner)) return text;
+  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* wide = static_cast<const wchar_t*>(GlobalLock(data))) {
+      text = FromWide(wide);
+      GlobalUnlock(data);
+    }
+  }
+  CloseClipboard();
+  return text;
+}
+
+}  // namespace
+
 namespace {
 
 constexpr const wchar_t* kClassName = L"ResultsCenterCanvas";
@@ -97,6 +118,30 @@ LRESULT CanvasWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       return 0;
     }
+    case WM_KEYDOWN:
+      // Ctrl+V pastes the rows a spreadsheet copied.
+      if (wParam == 'V' && (GetKeyState(VK_CONTROL) & 0x8000) && events_.paste) {
+        events_.paste(ClipboardText(hwnd_));
+        return 0;
+      }
+      return DefWindowProcW(hwnd_, message, wParam, lParam);
+    case WM_CONTEXTMENU:
+      if (events_.paste) {
+        POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        if (at.x == -1 && at.y == -1) {  // from the keyboard: at the canvas's corner
+          at = {0, 0};
+          ClientToScreen(hwnd_, &at);
+        }
+        HMENU menu = CreatePopupMenu();
+        const bool hasText = IsClipboardFormatAvailable(CF_UNICODETEXT);
+        AppendMenuW(menu, MF_STRING | (hasText ? 0u : static_cast<UINT>(MF_GRAYED)), kPasteAthletesItem,
+                    L"Paste Athletes");
+        const UINT chosen = static_cast<UINT>(
+            TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, at.x, at.y, 0, hwnd_, nullptr));
+        DestroyMenu(menu);
+        if (chosen == kPasteAthletesItem) events_.paste(ClipboardText(hwnd_));
+      }
+      return 0;
     case WM_KEYUP:
       if (events_.keyUp) events_.keyUp(static_cast<int>(wParam), ShiftState());
       return 0;

@@ -262,7 +262,7 @@ class Session {
       typedForEnter_ = true;
       return "type a number";
     }
-    return Act(static_cast<int>(random_() % 30));
+    return Act(static_cast<int>(random_() % 31));
   }
 
   std::string Act(int choice) {
@@ -437,6 +437,23 @@ class Session {
         return "Instructions";
       case 27:
         return EarlierVersions();
+      case 28: {
+        // Rows a spreadsheet copied, now and then with one that cannot be stored.
+        static const std::vector<std::string> rows = {"1\tAnn\t14", "7\tKim Doe\t15", "12\tLi", "250\tFar",
+                                                      "Athlete #\tName", "3\tSmith, John", "5\tBo\t13\t160"};
+        std::string text;
+        for (int n = static_cast<int>(random_() % 4); n >= 0; --n) text += Pick(random_, rows) + "\r\n";
+        const std::string target = GroupFileNameFor(form.Combo1.Text());
+        const Disk before = ReadDisk(c_.ProgramFolder());
+        c_.PasteOnCanvas(text);
+        const Disk after = ReadDisk(c_.ProgramFolder());
+        const std::string path = "UserData/" + target;
+        if (after.count(path) && (!before.count(path) || before.at(path) != after.at(path))) {
+          model_.Show(Shown::StartList, Mode::Athletes);
+          model_.group = target;
+        }
+        return "Paste";
+      }
       default:
         c_.clock.now.minute += static_cast<int>(random_() % 2);
         if (c_.clock.now.minute > 59) {
@@ -654,6 +671,18 @@ class Session {
       while (i < now.size() && now[i] == old[i]) ++i;
       old.erase(old.begin() + static_cast<std::ptrdiff_t>(i));
       EXPECT_EQ(now, old);
+      return;
+    }
+    if (action == "Paste") {
+      // Athletes pasted: only into the group file named in the group list, after OK.
+      ++counts["pasted"];
+      const std::string target = GroupFileNameFor(lastCombo1_);
+      EXPECT_TRUE(removed.empty());
+      EXPECT_EQ(changed.size() + added.size(), 1u);
+      for (const std::set<std::string>* put : {&changed, &added}) {
+        for (const std::string& path : *put) EXPECT_EQ(path, "UserData/" + target);
+      }
+      EXPECT_FALSE(c_.Questions().empty()) << "stored unasked";
       return;
     }
     if (action == "Earlier Versions") {

@@ -155,6 +155,12 @@ void Coach::ClickCanvasLine(int line) {
   form.EventsOf(form.Picture1).mouseDown(1, 0, 100, line * h + h / 4 + 5);
 }
 
+void Coach::PasteOnCanvas(const std::string& text) {
+  auto events = form.EventsOf(form.Picture1);
+  if (!events.paste) throw std::logic_error("the canvas takes no paste");
+  events.paste(text);
+}
+
 void Coach::ScrollTo(int value) { form.VScroll1.SetValue(value); }
 
 void Coach::ClickCanvasAt(double lines) {

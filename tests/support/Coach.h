@@ -94,6 +94,8 @@ class Coach {
   // A click on canvas line `line` (from 0), in the upper half of it.
   void ClickCanvasLine(int line);
   void ScrollTo(int value);  // the scroll bar dragged
+  // Text pasted onto the canvas (Ctrl+V, or its "Paste Athletes"), as a spreadsheet copies rows.
+  void PasteOnCanvas(const std::string& text);
   // A click `lines` line heights below the canvas's top (6.5: halfway down line 6).
   void ClickCanvasAt(double lines);
   void ClickScrollBar();  // a click on the scroll bar that does not move it
