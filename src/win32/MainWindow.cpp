@@ -7,9 +7,8 @@
 #include "shell/ScreenBoxes.h"
 #include "shell/TabOrder.h"
 #include "views/WindowFit.h"
-#include "win32/ScreenDpi.h"
 #include "win32/ProgramIcon.h"
-#include "win32/Twips.h"
+#include "win32/ScreenDpi.h"
 #include "win32/WideText.h"
 #include "win32/Win32Dialogs.h"
 
