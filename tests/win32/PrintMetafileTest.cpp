@@ -18,51 +18,11 @@
 #include "support/Fakes.h"
 #include "support/TempFolder.h"
 #include "win32/GdiPrinter.h"
+#include "win32/MetafileTarget.h"
 #include "win32/WideText.h"
 
 namespace rc::test {
 namespace {
-
-// One metafile for each page, with the paper's size as its frame.
-class MetafileTarget : public PrintTarget {
- public:
-  ~MetafileTarget() override {
-    Close();
-    for (HENHMETAFILE page : pages) DeleteEnhMetaFile(page);
-  }
-  HDC Open(std::string*) override {
-    measuring_ = CreateEnhMetaFileW(nullptr, nullptr, nullptr, nullptr);
-    return measuring_;
-  }
-  bool BeginDocument(const PaperDocument& paper) override {
-    paper_ = paper;
-    return true;
-  }
-  HDC BeginPage() override {
-    const RECT frame{0, 0, static_cast<LONG>(std::lround(paper_.widthMm * 100)),
-                     static_cast<LONG>(std::lround(paper_.heightMm * 100))};  // hundredths of a millimetre
-    page_ = CreateEnhMetaFileW(nullptr, nullptr, &frame, nullptr);
-    return page_;
-  }
-  bool EndPage() override {
-    pages.push_back(CloseEnhMetaFile(page_));
-    page_ = nullptr;
-    return true;
-  }
-  bool EndDocument() override { return true; }
-  void Close() override {
-    if (measuring_) DeleteEnhMetaFile(CloseEnhMetaFile(measuring_));
-    measuring_ = nullptr;
-  }
-  POINT PaperCorner(HDC) override { return {0, 0}; }
-
-  std::vector<HENHMETAFILE> pages;
-
- private:
-  PaperDocument paper_;
-  HDC measuring_ = nullptr;
-  HDC page_ = nullptr;
-};
 
 struct DrawnText {
   long x, y;  // logical units

@@ -14,58 +14,12 @@
 
 #include "support/WideReports.h"
 #include "win32/GdiPrinter.h"
+#include "win32/MetafileTarget.h"
 #include "win32/ReportFace.h"
 #include "win32/WideText.h"
 
 namespace rc::test {
 namespace {
-
-// A printer of the sheet given: one metafile a page, the sheet turned as the
-// document asks as its frame, drawn from the paper's corner.
-class SheetTarget : public PrintTarget {
- public:
-  explicit SheetTarget(PaperSheet sheet) : sheet_(sheet) {}
-  ~SheetTarget() override {
-    Close();
-    for (HENHMETAFILE page : pages) DeleteEnhMetaFile(page);
-  }
-  HDC Open(std::string*) override {
-    measuring_ = CreateEnhMetaFileW(nullptr, nullptr, nullptr, nullptr);
-    return measuring_;
-  }
-  PaperSheet Sheet(HDC) override { return sheet_; }
-  bool BeginDocument(const PaperDocument& paper) override {
-    paper_ = paper;
-    documentName = DocumentName();
-    return true;
-  }
-  HDC BeginPage() override {
-    const RECT frame{0, 0, static_cast<LONG>(std::lround(paper_.widthMm * 100)),
-                     static_cast<LONG>(std::lround(paper_.heightMm * 100))};  // hundredths of a millimetre
-    page_ = CreateEnhMetaFileW(nullptr, nullptr, &frame, nullptr);
-    return page_;
-  }
-  bool EndPage() override {
-    pages.push_back(CloseEnhMetaFile(page_));
-    page_ = nullptr;
-    return true;
-  }
-  bool EndDocument() override { return true; }
-  void Close() override {
-    if (measuring_) DeleteEnhMetaFile(CloseEnhMetaFile(measuring_));
-    measuring_ = nullptr;
-  }
-  POINT PaperCorner(HDC) override { return {0, 0}; }
-
-  std::vector<HENHMETAFILE> pages;
-  std::wstring documentName;
-
- private:
-  PaperSheet sheet_;
-  PaperDocument paper_;
-  HDC measuring_ = nullptr;
-  HDC page_ = nullptr;
-};
 
 struct DrawnText {
   long left, top, right;  // tenths of a millimetre from the paper's corner
@@ -96,7 +50,7 @@ int CALLBACK ReadRecord(HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPA
   return 1;
 }
 
-std::vector<DrawnPage> ReadPages(const SheetTarget& target) {
+std::vector<DrawnPage> ReadPages(const MetafileTarget& target) {
   std::vector<DrawnPage> pages;
   for (HENHMETAFILE metafile : target.pages) {
     DrawnPage page;
@@ -128,7 +82,7 @@ TEST(PrintPaper, EveryTextOfTheWidestReportsStandsInsideThePrintableAreaOfA4AndL
   for (const Paper& paper : papers) {
     for (const WideReport& report : WidestReports()) {
       SCOPED_TRACE(std::string(paper.name) + ", " + report.name);
-      SheetTarget target(paper.sheet);
+      MetafileTarget target(paper.sheet);
       GdiPrinter printer(target);
       SendTo(printer, report, "C:\\Results\\Reports\\Sprinters_12-05-2026_2_07_PM_.pdf");
       EXPECT_EQ(printer.EndDocument(), "");
@@ -162,7 +116,7 @@ TEST(PrintPaper, EveryTextOfTheWidestReportsStandsInsideThePrintableAreaOfA4AndL
 // cut: a 20-character name fits its 35 mm column, a 25-character test name
 // its 50 mm one, as on Linux.
 TEST(PrintPaper, TheShippedFacePrintsTheWidestNamesWhole) {
-  SheetTarget target(WithStrips(LetterSheet(), 6.35));
+  MetafileTarget target(WithStrips(LetterSheet(), 6.35));
   GdiPrinter printer(target);
   const std::vector<WideReport> reports = WidestReports();
   SendTo(printer, reports[0], "C:\\Results\\Reports\\Sprinters.pdf");
