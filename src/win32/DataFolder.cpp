@@ -5,6 +5,7 @@
 #include <knownfolders.h>
 #include <shlobj.h>
 
+#include "win32/LateLibrary.h"
 #include "win32/WideText.h"
 
 namespace rc {
@@ -56,7 +57,12 @@ std::wstring Expanded(const std::wstring& text) {
 // Makes the folder (and any folder above it that is missing) and enters it.
 bool Enter(const std::wstring& folder) {
   const std::wstring full = Canonical(folder);
-  const int made = SHCreateDirectoryExW(nullptr, full.c_str(), nullptr);
+  // Most starts find the folder made: the shell, and all it loads, is needed
+  // only for the first.
+  if (SetCurrentDirectoryW(full.c_str())) return true;
+  const auto makeFolder = LateFunction<decltype(SHCreateDirectoryExW)>(L"shell32.dll", "SHCreateDirectoryExW");
+  if (!makeFolder) return false;
+  const int made = makeFolder(nullptr, full.c_str(), nullptr);
   return (made == ERROR_SUCCESS || made == ERROR_ALREADY_EXISTS || made == ERROR_FILE_EXISTS) &&
          SetCurrentDirectoryW(full.c_str());
 }
@@ -64,7 +70,8 @@ bool Enter(const std::wstring& folder) {
 std::wstring DocumentsFolder() {
   PWSTR path = nullptr;
   std::wstring folder;
-  if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_Documents, KF_FLAG_CREATE, nullptr, &path))) folder = path;
+  const auto knownFolder = LateFunction<decltype(SHGetKnownFolderPath)>(L"shell32.dll", "SHGetKnownFolderPath");
+  if (knownFolder && SUCCEEDED(knownFolder(FOLDERID_Documents, KF_FLAG_CREATE, nullptr, &path))) folder = path;
   CoTaskMemFree(path);
   return folder;
 }

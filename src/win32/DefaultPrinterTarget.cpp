@@ -4,9 +4,35 @@
 #include <winspool.h>
 
 #include "base/Messages.h"
+#include "win32/LateLibrary.h"
 
 namespace rc {
 namespace {
+
+// The spooler's and the print dialog's functions, loaded the first time the
+// coach prints.
+struct PrintFunctions {
+  decltype(&GetDefaultPrinterW) getDefaultPrinter =
+      LateFunction<decltype(GetDefaultPrinterW)>(L"winspool.drv", "GetDefaultPrinterW");
+  decltype(&OpenPrinterW) openPrinter = LateFunction<decltype(OpenPrinterW)>(L"winspool.drv", "OpenPrinterW");
+  decltype(&ClosePrinter) closePrinter = LateFunction<decltype(ClosePrinter)>(L"winspool.drv", "ClosePrinter");
+  decltype(&DocumentPropertiesW) documentProperties =
+      LateFunction<decltype(DocumentPropertiesW)>(L"winspool.drv", "DocumentPropertiesW");
+  decltype(&EnumPrintersW) enumPrinters = LateFunction<decltype(EnumPrintersW)>(L"winspool.drv", "EnumPrintersW");
+  decltype(&PrintDlgW) printDialog = LateFunction<decltype(PrintDlgW)>(L"comdlg32.dll", "PrintDlgW");
+  decltype(&CommDlgExtendedError) dialogError =
+      LateFunction<decltype(CommDlgExtendedError)>(L"comdlg32.dll", "CommDlgExtendedError");
+
+  bool Complete() const {
+    return getDefaultPrinter && openPrinter && closePrinter && documentProperties && enumPrinters && printDialog &&
+           dialogError;
+  }
+};
+
+const PrintFunctions& Printing() {
+  static const PrintFunctions functions;
+  return functions;
+}
 
 DEVMODEW* Settings(std::string& bytes) {
   return bytes.empty() ? nullptr : reinterpret_cast<DEVMODEW*>(bytes.data());
@@ -14,10 +40,10 @@ DEVMODEW* Settings(std::string& bytes) {
 
 bool DefaultPrinterName(std::wstring* name) {
   DWORD length = 0;
-  GetDefaultPrinterW(nullptr, &length);
+  Printing().getDefaultPrinter(nullptr, &length);
   if (length == 0) return false;
   name->assign(length, L'\0');
-  if (!GetDefaultPrinterW(name->data(), &length)) return false;
+  if (!Printing().getDefaultPrinter(name->data(), &length)) return false;
   name->resize(length > 0 ? length - 1 : 0);
   return !name->empty();
 }
@@ -26,25 +52,25 @@ bool DefaultPrinterName(std::wstring* name) {
 std::string DriverSettings(std::wstring& name) {
   std::string settings;
   HANDLE printer = nullptr;
-  if (!OpenPrinterW(name.data(), &printer, nullptr)) return settings;
-  const LONG size = DocumentPropertiesW(nullptr, printer, name.data(), nullptr, nullptr, 0);
+  if (!Printing().openPrinter(name.data(), &printer, nullptr)) return settings;
+  const LONG size = Printing().documentProperties(nullptr, printer, name.data(), nullptr, nullptr, 0);
   if (size > 0) {
     settings.assign(static_cast<size_t>(size), '\0');
-    if (DocumentPropertiesW(nullptr, printer, name.data(), Settings(settings), nullptr, DM_OUT_BUFFER) != IDOK) {
+    if (Printing().documentProperties(nullptr, printer, name.data(), Settings(settings), nullptr, DM_OUT_BUFFER) != IDOK) {
       settings.clear();
     }
   }
-  ClosePrinter(printer);
+  Printing().closePrinter(printer);
   return settings;
 }
 
 // Whether the PC has a printer at all, its own or one it connects to.
 bool AnyPrinter() {
   DWORD needed = 0, count = 0;
-  EnumPrintersW(PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS, nullptr, 4, nullptr, 0, &needed, &count);
+  Printing().enumPrinters(PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS, nullptr, 4, nullptr, 0, &needed, &count);
   if (needed == 0) return false;
   std::string buffer(needed, '\0');
-  return EnumPrintersW(PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS, nullptr, 4,
+  return Printing().enumPrinters(PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS, nullptr, 4,
                        reinterpret_cast<BYTE*>(buffer.data()), needed, &needed, &count) &&
          count > 0;
 }
@@ -77,7 +103,7 @@ bool DefaultPrinterTarget::ChooseInDialog(std::string* problem) {
   dialog.lStructSize = sizeof dialog;
   dialog.hwndOwner = GetActiveWindow();
   dialog.Flags = PD_NOPAGENUMS | PD_NOSELECTION | PD_HIDEPRINTTOFILE | PD_USEDEVMODECOPIESANDCOLLATE;
-  const bool chosen = PrintDlgW(&dialog);
+  const bool chosen = Printing().printDialog(&dialog);
   if (chosen && dialog.hDevNames) {
     if (auto* names = static_cast<DEVNAMES*>(GlobalLock(dialog.hDevNames))) {
       name_ = reinterpret_cast<const wchar_t*>(names) + names->wDeviceOffset;
@@ -94,7 +120,7 @@ bool DefaultPrinterTarget::ChooseInDialog(std::string* problem) {
   if (dialog.hDevMode) GlobalFree(dialog.hDevMode);
   if (chosen && !name_.empty()) return true;
   // Cancel prints nothing and says nothing; no printer at all is told.
-  if (CommDlgExtendedError() != 0 || chosen) *problem = kNoDefaultPrinterMessage;
+  if (Printing().dialogError() != 0 || chosen) *problem = kNoDefaultPrinterMessage;
   return false;
 }
 
@@ -102,6 +128,10 @@ HDC DefaultPrinterTarget::Open(std::string* problem) {
   Close();
   name_.clear();
   settings_.clear();
+  if (!Printing().Complete()) {
+    *problem = kNoDefaultPrinterMessage;
+    return nullptr;
+  }
   if (DefaultPrinterName(&name_)) {
     settings_ = DriverSettings(name_);
   } else if (!ChooseInDialog(problem)) {

@@ -4,9 +4,9 @@
 #include <windows.h>
 
 #include <commctrl.h>
-#include <shellapi.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -60,12 +60,10 @@ double MillisecondsSinceProcessStart() {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
-  int count = 0;
-  wchar_t** raw = CommandLineToArgvW(GetCommandLineW(), &count);
-  // File names in the code page the file names of the program use.
+  // The C runtime has split the command line already (the program is built
+  // for wide arguments); file names in the code page the program's use.
   std::vector<std::string> arguments;
-  for (int i = 1; i < count; ++i) arguments.push_back(rc::FromWide(raw[i]));
-  LocalFree(raw);
+  for (int i = 1; i < __argc; ++i) arguments.push_back(rc::FromWide(__wargv[i]));
   const std::optional<rc::ProgramOptions> options = rc::ParseProgramOptions(arguments, kOffered);
   if (!options || options->help) {
     Tell(rc::ProgramUsage(kProgram, kOffered), !options);

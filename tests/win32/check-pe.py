@@ -3,7 +3,8 @@
 says Windows 7 (6.1) is the oldest system it runs on, and the manifest it
 carries asks for the user's own rights (asInvoker), names Windows 7 to 11,
 is aware of each screen's resolution (per monitor, version 2) and of long
-paths.
+paths; and the system libraries only printing and the first start need are
+not loaded with it (it loads them when first called).
     check-pe.py PROGRAM.exe"""
 import struct
 import sys
@@ -59,6 +60,28 @@ if (text('.//ws05:dpiAware') or '').lower() != 'true/pm':
     problems.append('dpiAware is not true/pm (per monitor before Windows 10)')
 if (text('.//ws16:longPathAware') or '').lower() != 'true':
     problems.append('not longPathAware')
+sections_at = optional + struct.unpack_from('<H', data, pe + 20)[0]
+sections = [struct.unpack_from('<IIII', data, sections_at + 40 * i + 8)
+            for i in range(struct.unpack_from('<H', data, pe + 6)[0])]
+
+
+def offset(rva):
+    for size, address, _, raw in sections:
+        if address <= rva < address + max(size, 1):
+            return rva - address + raw
+    sys.exit('FAIL: address %#x in no section' % rva)
+
+
+loaded = []
+at = offset(struct.unpack_from('<I', data, optional + 96 + 8)[0])  # the import directory
+while struct.unpack_from('<I', data, at + 12)[0]:
+    name = offset(struct.unpack_from('<I', data, at + 12)[0])
+    loaded.append(data[name:data.index(b'\0', name)].decode().lower())
+    at += 20
+for late in ('comdlg32.dll', 'shell32.dll', 'winspool.drv'):
+    if late in loaded:
+        problems.append('%s is loaded at every start, not when first called' % late)
 if problems:
     sys.exit('FAIL: ' + '\nFAIL: '.join(problems))
-print('header 6.1, manifest asInvoker, Windows 7 to 11, per-monitor DPI v2, long paths')
+print('header 6.1, manifest asInvoker, Windows 7 to 11, per-monitor DPI v2, long paths; loaded with it: '
+      + ', '.join(loaded))
