@@ -1,5 +1,7 @@
 #include "views/SeasonRows.h"
 
+#include <cmath>
+
 #include "base/Numbers.h"
 #include "base/Tables.h"
 #include "views/FormattedRow.h"
@@ -12,10 +14,16 @@ std::string SignedChange(long long difference, bool times) {
   return difference > 0 ? "+" + text : text;
 }
 
+// At most seven characters, the room of its column on screen and on paper:
+// one decimal below 1000 %, whole percents below 10000 %, and beyond that
+// only that it is more.
 std::string SignedPercent(double fraction) {
-  std::string text = FormatFixed(fraction * 100, 1);
+  const double percent = fraction * 100;
+  if (percent >= 9999.5) return ">+9999%";
+  if (percent <= -9999.5) return "<-9999%";
+  std::string text = FormatFixed(percent, std::fabs(percent) < 999.95 ? 1 : 0);
   if (text == "-0.0") text = "0.0";
-  return (fraction > 0 && text != "0.0" ? "+" : "") + text + "%";
+  return (percent > 0 && text != "0.0" ? "+" : "") + text + "%";
 }
 
 bool OfMeasure(int kind, bool times) { return IsAmountKind(kind) != times; }

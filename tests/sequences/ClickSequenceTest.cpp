@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -152,8 +153,23 @@ class Session {
     ArmTicksUnderBoxes();
   }
 
-  // One random action and every check after it; a failure names the step.
+  // One random action and every check after it; a failure names the step,
+  // also one the fixture throws (a canvas it cannot read).
   void Step(int step) {
+    try {
+      CheckedStep(step);
+    } catch (const std::exception& e) {
+      std::ostringstream recent;
+      for (const std::string& t : trace_) recent << " | " << t;
+      FAIL() << "step " << step << " threw: " << e.what() << "\n  recent:" << recent.str();
+    }
+  }
+
+  // How often each kind of action happened or changed files.
+  std::map<std::string, long> counts;
+
+ private:
+  void CheckedStep(int step) {
     Form1& form = c_.form;
     c_.ClearBoxes();
     c_.dialogs.lists.clear();
@@ -184,10 +200,6 @@ class Session {
     if (model_.screen == Shown::Season) ++counts["(steps with a season on screen)"];
   }
 
-  // How often each kind of action happened or changed files.
-  std::map<std::string, long> counts;
-
- private:
   // While a box is open the window's timer goes on ticking: now and then a
   // tick runs, and with it an upload may land under the question.
   void ArmTicksUnderBoxes() {

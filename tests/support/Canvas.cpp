@@ -47,7 +47,10 @@ std::vector<std::string> CanvasLines(const PictureBox& canvas, CanvasMetrics& me
       used[row].resize(text.size(), false);
     }
     for (size_t i = 0; i < p.text.size(); ++i) {
-      if (used[row][start + i]) throw std::logic_error("overlapping texts on line " + std::to_string(p.line));
+      if (used[row][start + i]) {
+        throw std::logic_error("overlapping texts on line " + std::to_string(p.line) + ": \"" + p.text +
+                               "\" at column " + std::to_string(p.column) + " over \"" + text + "\"");
+      }
       used[row][start + i] = true;
       text[start + i] = p.text[i];
     }

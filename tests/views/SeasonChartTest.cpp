@@ -181,6 +181,9 @@ TEST(SeasonRows, TheChangeIsBetterOrWorseForTheKindOfTest) {
       {8, 40, 42, "+2", "+5.0%", Trend::Better},  // a higher amount
       {2, 40, 30, "-10", "-25.0%", Trend::Worse},
       {8, 40, 40, "0", "0.0%", Trend::Same},
+      // Each percent stays inside its seven characters.
+      {8, 40, 480, "+440", "+1100%", Trend::Better},
+      {8, 2, 250, "+248", ">+9999%", Trend::Better},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.change);
@@ -193,6 +196,7 @@ TEST(SeasonRows, TheChangeIsBetterOrWorseForTheKindOfTest) {
     EXPECT_EQ(season.rows[1].changePercent, c.percent);
     EXPECT_EQ(season.rows[1].trend, c.trend);
     EXPECT_DOUBLE_EQ(*season.rows[1].changeFraction, static_cast<double>(c.after - c.before) / c.before);
+    EXPECT_LE(season.rows[1].changePercent.size(), 7u);
   }
 }
 
