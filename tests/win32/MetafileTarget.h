@@ -62,4 +62,21 @@ class MetafileTarget : public PrintTarget {
   HDC page_ = nullptr;
 };
 
+// Each page of `target` read back: `frame` gets the page's frame (hundredths
+// of a millimetre), then `record` every record drawn on it.
+template <typename Page>
+std::vector<Page> ReadPages(const MetafileTarget& target, ENHMFENUMPROC record,
+                            void (*frame)(Page& page, const RECTL& hundredthsMm)) {
+  std::vector<Page> pages;
+  for (HENHMETAFILE metafile : target.pages) {
+    Page page;
+    ENHMETAHEADER header{};
+    GetEnhMetaFileHeader(metafile, sizeof header, &header);
+    frame(page, header.rclFrame);
+    EnumEnhMetaFile(nullptr, metafile, record, &page, nullptr);
+    pages.push_back(std::move(page));
+  }
+  return pages;
+}
+
 }  // namespace rc::test

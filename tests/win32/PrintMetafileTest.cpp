@@ -70,17 +70,9 @@ int CALLBACK ReadRecord(HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPA
 }
 
 std::vector<DrawnPage> ReadPages(const MetafileTarget& target) {
-  std::vector<DrawnPage> pages;
-  for (HENHMETAFILE metafile : target.pages) {
-    DrawnPage page;
-    ENHMETAHEADER header{};
-    GetEnhMetaFileHeader(metafile, sizeof header, &header);
-    page.frameMm = {(header.rclFrame.right - header.rclFrame.left) / 100,
-                    (header.rclFrame.bottom - header.rclFrame.top) / 100};
-    EnumEnhMetaFile(nullptr, metafile, ReadRecord, &page, nullptr);
-    pages.push_back(std::move(page));
-  }
-  return pages;
+  return ReadPages<DrawnPage>(target, ReadRecord, [](DrawnPage& page, const RECTL& frame) {
+    page.frameMm = {(frame.right - frame.left) / 100, (frame.bottom - frame.top) / 100};
+  });
 }
 
 // Where the report's line `index` stands on paper: 10 mm margins, one line

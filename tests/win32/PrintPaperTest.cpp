@@ -51,17 +51,10 @@ int CALLBACK ReadRecord(HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPA
 }
 
 std::vector<DrawnPage> ReadPages(const MetafileTarget& target) {
-  std::vector<DrawnPage> pages;
-  for (HENHMETAFILE metafile : target.pages) {
-    DrawnPage page;
-    ENHMETAHEADER header{};
-    GetEnhMetaFileHeader(metafile, sizeof header, &header);
-    page.widthTenths = std::lround((header.rclFrame.right - header.rclFrame.left) / 10.0);
-    page.heightTenths = std::lround((header.rclFrame.bottom - header.rclFrame.top) / 10.0);
-    EnumEnhMetaFile(nullptr, metafile, ReadRecord, &page, nullptr);
-    pages.push_back(std::move(page));
-  }
-  return pages;
+  return ReadPages<DrawnPage>(target, ReadRecord, [](DrawnPage& page, const RECTL& frame) {
+    page.widthTenths = std::lround((frame.right - frame.left) / 10.0);
+    page.heightTenths = std::lround((frame.bottom - frame.top) / 10.0);
+  });
 }
 
 PaperSheet WithStrips(PaperSheet sheet, double strip) {
