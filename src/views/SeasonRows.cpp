@@ -9,9 +9,17 @@
 namespace rc {
 namespace {
 
+// At most nine characters, the room of its column: a time loses decimals
+// before it is cut, and beyond that only that it is more.
 std::string SignedChange(long long difference, bool times) {
-  std::string text = times ? FormatFixed(static_cast<double>(difference) / 1000.0, 3) : std::to_string(difference);
-  return difference > 0 ? "+" + text : text;
+  constexpr size_t kWidth = 9;
+  for (int decimals = times ? 3 : 0; decimals >= 0; --decimals) {
+    std::string text = times ? FormatFixed(static_cast<double>(difference) / 1000.0, decimals)
+                             : std::to_string(difference);
+    if (difference > 0) text.insert(0, "+");
+    if (text.size() <= kWidth) return text;
+  }
+  return difference > 0 ? ">+9999999" : "<-9999999";
 }
 
 // At most seven characters, the room of its column on screen and on paper:

@@ -184,6 +184,10 @@ TEST(SeasonRows, TheChangeIsBetterOrWorseForTheKindOfTest) {
       // Each percent stays inside its seven characters.
       {8, 40, 480, "+440", "+1100%", Trend::Better},
       {8, 2, 250, "+248", ">+9999%", Trend::Better},
+      // And each change inside its nine.
+      {1, 139000000, 9423, "-138990.6", "-100.0%", Trend::Better},
+      {1, 1390000000, 9423, "-1389991", "-100.0%", Trend::Better},
+      {8, 1, 2000000000, ">+9999999", ">+9999%", Trend::Better},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.change);
@@ -197,6 +201,7 @@ TEST(SeasonRows, TheChangeIsBetterOrWorseForTheKindOfTest) {
     EXPECT_EQ(season.rows[1].trend, c.trend);
     EXPECT_DOUBLE_EQ(*season.rows[1].changeFraction, static_cast<double>(c.after - c.before) / c.before);
     EXPECT_LE(season.rows[1].changePercent.size(), 7u);
+    EXPECT_LE(season.rows[1].change.size(), 9u);
   }
 }
 
