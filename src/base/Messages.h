@@ -127,5 +127,7 @@ inline constexpr const char* kPastedNumberOutOfRangeMessage = "Athlete #: Must L
 inline constexpr const char* kPastedTooManyCellsMessage = "More Than Six Cells";
 inline constexpr const char* kPastedOnlyNumberMessage = "Nothing But The Athlete #";
 inline constexpr const char* kPastedTwiceMessage = "Athlete # Pasted Twice";
+// Get Memory answered with an empty memory: its raw copy is kept, no history is stored.
+inline constexpr const char* kTimerHeldNoResultsMessage = "The Timer Held No Results";
 
 }  // namespace rc

@@ -187,4 +187,10 @@ void ApplyUpload(const DecodedUpload& upload, ResultsTable& table) {
   if (upload.resultCount) table.count = *upload.resultCount;
 }
 
+ResultsTable UploadTable(const DecodedUpload& upload) {
+  ResultsTable table;
+  ApplyUpload(upload, table);
+  return table;
+}
+
 }  // namespace rc

@@ -76,4 +76,13 @@ void PlaceFinishFirst(ValueTable& times, int row);
 // decoded timed row, and sets the result count.
 void ApplyUpload(const DecodedUpload& upload, ResultsTable& table);
 
+// The table an upload makes on its own: the decoded rows in an empty table.
+// Rows it does not fill (a gap in the sequence numbers, the values of a
+// record of a kind the timer does not define) stay empty: never laid over a
+// table shown, so that what is stored of an upload depends on its bytes alone.
+ResultsTable UploadTable(const DecodedUpload& upload);
+
+// A complete upload with at least one row: one of an empty memory has none.
+inline bool HoldsResults(const DecodedUpload& upload) { return upload.complete && !upload.records.empty(); }
+
 }  // namespace rc

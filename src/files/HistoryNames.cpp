@@ -42,6 +42,13 @@ std::string UnusedHistoryStem(const std::string& timerDataPath, const std::strin
   }
 }
 
+std::string HistoryNameOfRawCopy(const std::string& rawPath) {
+  const size_t slash = rawPath.find_last_of("/\\");
+  std::string name = rawPath.substr(slash == std::string::npos ? 0 : slash + 1);
+  if (name.size() > 4 && name.compare(name.size() - 4, 4, ".bin") == 0) name.erase(name.size() - 4);
+  return name + ".txt";
+}
+
 bool SaveRawUpload(const std::string& timerDataPath, const std::string& fileName, std::string_view bytes) {
   std::string folder = JoinPath(timerDataPath, kRawUploadFolder);
   Files().MakeFolders(folder);

@@ -36,6 +36,10 @@ bool IsHistoryNameOf(const std::string& name, const std::string& groupBase);
 // same minute never replaces the first.
 std::string UnusedHistoryStem(const std::string& timerDataPath, const std::string& stem);
 
+// The name of the history stored with a raw copy ("Team_…_PM_.bin", with or
+// without its folder): the copy's name with ".txt" for ".bin".
+std::string HistoryNameOfRawCopy(const std::string& rawPath);
+
 // Writes the bytes to TimerData/Raw/fileName, making the folder when needed.
 bool SaveRawUpload(const std::string& timerDataPath, const std::string& fileName, std::string_view bytes);
 

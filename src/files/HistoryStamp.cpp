@@ -63,4 +63,13 @@ std::optional<HistoryStamp> ParseHistoryStamp(const std::string& name, const std
   return stamp;
 }
 
+std::string DateInHistoryName(const std::string& name) {
+  // The stamp runs from a "_" to ".txt" and holds no "_" followed by a date:
+  // the last "_" that begins one ends the group's part.
+  for (size_t end = name.rfind('_'); end != std::string::npos && end > 0; end = name.rfind('_', end - 1)) {
+    if (auto stamp = ParseHistoryStamp(name, name.substr(0, end))) return FormatDate(stamp->when);
+  }
+  return FormatDate(LocalDateTime{});
+}
+
 }  // namespace rc

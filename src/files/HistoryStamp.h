@@ -30,4 +30,9 @@ struct HistoryStamp {
 // ("0_30_PM" is 12:30), before noon it keeps two digits ("00_15_AM" is 0:15).
 std::optional<HistoryStamp> ParseHistoryStamp(const std::string& name, const std::string& groupBase);
 
+// The date (mm-dd-yyyy) in a name the program makes for a history of any
+// group, read from its stamp (a group's name may itself hold a date);
+// "01-01-2000" for another name.
+std::string DateInHistoryName(const std::string& name);
+
 }  // namespace rc

@@ -10,7 +10,8 @@
 namespace rc {
 
 struct ArrivedUpload {
-  ResultsTable table;     // the decoded rows
+  ResultsTable table;     // the decoded rows, in a table of its own
+  bool empty = false;     // an empty memory: no history is stored of it
   std::string raw;        // the bytes as received
   bool requested = false;  // Get Memory asked for it
   std::string group;      // the group file it belongs to; empty: none was chosen

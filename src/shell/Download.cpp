@@ -3,6 +3,7 @@
 // the window is free: an upload never changes what a running event or an
 // open question is acting on.
 #include <algorithm>
+#include <optional>
 #include <span>
 
 #include "base/Messages.h"
@@ -33,12 +34,14 @@ void Form1::ProcessDownload() {
   // Asked for: the group chosen when Get Memory was pressed. Bytes nobody
   // asked for are kept under the group chosen now.
   upload.group = upload.requested ? download_.group : (Combo1.Text().empty() ? std::string() : doc_.group);
-  upload.table = doc_.results;
-  ApplyUpload(decoded, upload.table);
+  // Its own table, never laid over the one shown: a pick while it arrived
+  // reloads that, and Get Memory left its keys.
+  upload.table = UploadTable(decoded);
+  upload.empty = !HoldsResults(decoded);
 
   // The timer keeps its memory, so the same upload is often asked for twice:
   // such an upload is stored only on the coach's word.
-  if (upload.requested && !upload.group.empty()) {
+  if (upload.requested && !upload.group.empty() && !upload.empty) {
     upload.sameAs = HistoryOfSameUpload(folders_.timerData, GroupBaseName(upload.group), upload.raw);
   }
   if (upload.sameAs.empty()) StoreArrived(upload);
@@ -48,15 +51,20 @@ void Form1::ProcessDownload() {
 void Form1::StoreArrived(ArrivedUpload& upload) {
   const bool grouped = !upload.group.empty();
   const std::string& timerData = folders_.timerData;
+  // One moment names the files and dates the history, as decode-raw reads it from the name.
+  const LocalDateTime now = Now();
   std::string stem =
-      UnusedHistoryStem(timerData, HistoryNameStem(grouped ? GroupBaseName(upload.group) : kNoGroupName, Now()));
-  if (!IsSafeFileName(stem)) stem = UnusedHistoryStem(timerData, HistoryNameStem(kNoGroupName, Now()));
+      UnusedHistoryStem(timerData, HistoryNameStem(grouped ? GroupBaseName(upload.group) : kNoGroupName, now));
+  if (!IsSafeFileName(stem)) stem = UnusedHistoryStem(timerData, HistoryNameStem(kNoGroupName, now));
   // Every upload is kept as received, so that no result lives only on screen.
   if (!SaveRawUpload(timerData, stem + ".bin", upload.raw)) upload.messages.push_back(kErrorWritingFileMessage);
   if (!upload.requested || !grouped) return;
 
   const std::string name = stem + ".txt";
-  std::string bytes = HistoryBytesOf(name, FormatDate(Now()), upload.table, doc_.startList);
+  // Made of the bytes alone, by the one path decode-raw takes; an empty memory makes none.
+  std::optional<std::string> made = HistoryOfUpload(upload.raw, name, FormatDate(now));
+  if (!made) return;
+  std::string bytes = std::move(*made);
   const std::string path = JoinPath(timerData, name);
   auto write = [&] { return WriteFileReplacing(path, bytes); };
   if (ChangeKeepingPrevious(path, Now(), &bytes, write) != KeptChange::Done) {
@@ -113,6 +121,8 @@ void Form1::ShowStoredUpload(const ArrivedUpload& upload) {
   for (const std::string& text : upload.messages) Message(text);
   if (stored) {
     Message(upload.storedAs + kHistoryUpdatedMessage);
+  } else if (upload.requested && upload.empty) {
+    Message(kTimerHeldNoResultsMessage);
   } else if (upload.requested && upload.group.empty()) {
     Message(kNoFileNameMessage);
   }

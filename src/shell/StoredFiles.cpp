@@ -4,13 +4,18 @@
 #include "shell/StoredFiles.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <span>
 #include <vector>
 
 #include "base/Messages.h"
+#include "decode/MemoryDecoder.h"
 #include "files/FileIO.h"
 #include "files/FileUtils.h"
 #include "files/GroupFormat.h"
 #include "files/HistoryFormat.h"
+#include "files/HistoryNames.h"
+#include "files/HistoryStamp.h"
 #include "files/PreviousVersions.h"
 #include "shell/Form1.h"
 #include "views/FormattedRow.h"
@@ -28,18 +33,30 @@ void ClearResultValues(ResultsTable& table) {
 
 }  // namespace
 
-std::string HistoryBytesOf(const std::string& name, const std::string& date, const ResultsTable& table,
-                           const StartList& list) {
+std::string HistoryBytesOf(const std::string& name, const std::string& date, const ResultsTable& table) {
   // Exactly the rows in use: rows above count hold leftovers of earlier contents.
   const int rowCount = std::clamp(table.count, 0, kMaxResultRows);
   std::vector<HistoryLine> rows(static_cast<size_t>(rowCount));
+  static const AthleteTableType noAthletes{};
+  static const std::array<std::string, kTestCount> noTests{};
   for (int r = 1; r <= rowCount; ++r) {
-    const FormattedRow shown = FormatRow(table.keys, table.values, r, list.athletes, list.testNames);
+    const FormattedRow shown = FormatRow(table.keys, table.values, r, noAthletes, noTests);
     HistoryLine& line = rows[static_cast<size_t>(r - 1)];
     line.keys = shown.keyValues;
     std::copy_n(shown.cells.begin(), line.cells.size(), line.cells.begin());
   }
   return BuildHistoryFileBytes(name, date, rows);
+}
+
+std::optional<std::string> HistoryOfUpload(std::string_view raw, const std::string& name, const std::string& date) {
+  const DecodedUpload upload = DecodeUpload({reinterpret_cast<const uint8_t*>(raw.data()), raw.size()});
+  if (!HoldsResults(upload)) return std::nullopt;
+  return HistoryBytesOf(name, date, UploadTable(upload));
+}
+
+std::optional<std::string> HistoryOfRawCopy(const std::string& rawPath, std::string_view raw) {
+  const std::string name = HistoryNameOfRawCopy(rawPath);
+  return HistoryOfUpload(raw, name, DateInHistoryName(name));
 }
 
 std::string MessageLines(const std::vector<std::string>& lines, size_t most, const std::string& moreText) {
@@ -157,7 +174,7 @@ bool Form1::StoreResults(const std::string& name, const ResultsTable& table) {
     Message(problem);
     return false;
   }
-  std::string bytes = HistoryBytesOf(name, FormatDate(Now()), table, doc_.startList);
+  std::string bytes = HistoryBytesOf(name, FormatDate(Now()), table);
   if (!WriteStoredFile(JoinPath(folders_.timerData, name), bytes)) return false;
   // From now on the results table is this file.
   BindResults(name, std::move(bytes));

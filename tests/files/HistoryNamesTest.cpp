@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "files/HistoryNames.h"
+#include "files/HistoryStamp.h"
 
 namespace rc::test {
 namespace {
@@ -20,6 +21,29 @@ TEST(HistoryNameStem, GroupDateAndTwelveHourTime) {
     EXPECT_TRUE(IsHistoryNameOf(std::string(c.name) + ".txt", "Team A")) << c.name;
   }
   EXPECT_EQ(GroupBaseName("Team A.txt"), "Team A");
+}
+
+// What decode-raw reads from a raw copy's name when told nothing else: the
+// history's name and the date on its second line.
+TEST(HistoryNameOfRawCopy, NameAndDateAsTheProgramStoredThem) {
+  struct Case {
+    const char* raw;
+    const char* history;
+    const char* date;
+  } cases[] = {
+      {"TimerData/Raw/Team_12-05-2026_2_07_PM_.bin", "Team_12-05-2026_2_07_PM_.txt", "12-05-2026"},
+      {"Raw\\Team_01-15-2024_09_05_AM_12.bin", "Team_01-15-2024_09_05_AM_12.txt", "01-15-2024"},
+      // A group's name may hold a date of its own: the stamp's is the one.
+      {"Camp_07-01-2026__12-05-2026_0_30_PM_.bin", "Camp_07-01-2026__12-05-2026_0_30_PM_.txt", "12-05-2026"},
+      {"Camp_07-01-2026_1_00_AM_x_03-02-2025_11_59_PM_2.bin", "Camp_07-01-2026_1_00_AM_x_03-02-2025_11_59_PM_2.txt",
+       "03-02-2025"},
+      {"raw.bin", "raw.txt", "01-01-2000"},  // no name of ours: a date of none
+      {"Team_12-05-2026_.bin", "Team_12-05-2026_.txt", "01-01-2000"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(HistoryNameOfRawCopy(c.raw), c.history);
+    EXPECT_EQ(DateInHistoryName(c.history), c.date) << c.history;
+  }
 }
 
 }  // namespace

@@ -34,7 +34,9 @@
 #include "files/HistoryNames.h"
 #include "files/PreviousVersions.h"
 #include "files/StoredText.h"
+#include "shell/StoredFiles.h"
 #include "support/Coach.h"
+#include "support/RandomMemory.h"
 #include "views/FormattedRow.h"
 
 namespace rc::test {
@@ -71,7 +73,7 @@ bool StartsWith(const std::string& text, const std::string& start) { return text
 // What an upload shown after a command may say.
 bool IsUploadMessage(const std::string& text) {
   const std::string updated = " Is Updated";
-  return text == "No File Name" || text == "Error Writing File" ||
+  return text == "No File Name" || text == "Error Writing File" || text == "The Timer Held No Results" ||
          (text.size() > updated.size() && text.compare(text.size() - updated.size(), updated.size(), updated) == 0);
 }
 
@@ -565,6 +567,8 @@ class Session {
   }
 
   std::string RandomUpload() {
+    // Now and then one with gaps, records of unknown kinds, or an empty memory.
+    if (random_() % 3 == 0) return RandomMemoryImage(random_);
     MemoryImageBuilder image;
     const int records = 1 + static_cast<int>(random_() % 8);
     for (int s = 1; s <= records; ++s) {
@@ -741,6 +745,9 @@ class Session {
       const std::string stem = name.substr(0, name.size() - 4);
       if (history && raw.count(stem + ".bin")) {
         ++counts["(histories stored)"];
+        // Byte for byte what decode-raw makes of its raw copy, whatever was shown or picked.
+        const std::string rawBytes = c_.Read(c_.TimerData(kRawUploadFolder) / (stem + ".bin"));
+        EXPECT_EQ(c_.Read(c_.ProgramFolder() / *it), HistoryOfRawCopy(stem + ".bin", rawBytes)) << *it;
         it = added.erase(it);
       } else {
         ++it;

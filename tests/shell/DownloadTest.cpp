@@ -2,10 +2,13 @@
 // history, the raw copy and the message.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
+#include <functional>
 
 #include "base/MemoryImage.h"
 #include "base/Messages.h"
+#include "shell/StoredFiles.h"
 #include "support/Coach.h"
 
 namespace rc::test {
@@ -139,6 +142,96 @@ TEST(Download, StoredUploadBecomesItsResultsHistory) {
                 " 1  ,  3  ,  0  ,  2  ,  0  ,  1  , 6.000 , 3.000 ,  ,  ,  ,  ,  ,  ,  , \r\n"
                 " 2  ,  7  ,  5  ,  0  ,  1  ,  8  , 17 ,  ,  ,  ,  ,  ,  ,  ,  , \r\n");
   EXPECT_TRUE(c.CanvasLineWith("Kim Doe"));
+}
+
+// Groups Team and Other, each with a history of six rows; Team and its
+// history picked, on 15 January 2024 at 10:30.
+struct TwoGroups : Coach {
+  static constexpr const char* kTeamHistory = "Team_01-14-2024_09_00_AM_.txt";
+  static constexpr const char* kOtherHistory = "Other_01-14-2024_09_00_AM_.txt";
+  static constexpr const char* kNewHistory = "Team_01-15-2024_10_30_AM_.txt";
+  TwoGroups() : Coach(Start::Later) {
+    PutGroup("Team.txt", {{"3", "Lee Ray"}, {"7", "Kim Doe"}});
+    PutGroup("Other.txt", {{"1", "Ann Lu"}, {"2", "Bo Ek"}});
+    std::vector<StoredRow> rows;
+    for (int seq = 1; seq <= 6; ++seq) rows.push_back({seq, seq % 3 + 1, 0, 1, 0, 1, {std::to_string(10 + seq) + ".500"}});
+    PutHistory(kTeamHistory, rows);
+    for (StoredRow& row : rows) row.kind = 8, row.cells = {"7" + std::to_string(row.seq)};
+    PutHistory(kOtherHistory, rows);
+    StartProgram();
+    clock.now = {2024, 1, 15, 10, 30, 0};
+    PickGroup("Team.txt");
+    PickHistory(kTeamHistory);
+  }
+  // Get Memory under Team; `meanwhile` runs before the timer's answer is in.
+  void GetMemoryWhile(const std::string& memory, const std::function<void(TwoGroups&)>& meanwhile) {
+    timer.plugged = true;
+    timer.memory = memory;
+    Press(form.GetMemory);
+    meanwhile(*this);
+    TickUntilSent();
+  }
+};
+
+struct WhileItArrives {
+  const char* what;
+  std::function<void(TwoGroups&)> act;
+};
+const WhileItArrives kWhileItArrives[] = {
+    {"nothing picked", [](TwoGroups&) {}},
+    {"Team's history picked again", [](TwoGroups& c) { c.PickHistory(TwoGroups::kTeamHistory); }},
+    {"Other and its history picked",
+     [](TwoGroups& c) {
+       c.PickGroup("Other.txt");
+       c.PickHistory(TwoGroups::kOtherHistory);
+     }},
+};
+
+// Fault: with the timer's memory empty and group Other picked (with a
+// history of its) while the upload arrived, Team got a new history holding
+// all of Other's rows, announced "… Is Updated"; with nothing picked, one
+// holding the keys of the history shown before Get Memory.
+TEST(Download, AnEmptyMemoryStoresNoHistoryAndSaysSo) {
+  for (const WhileItArrives& meanwhile : kWhileItArrives) {
+    SCOPED_TRACE(meanwhile.what);
+    TwoGroups c;
+    const std::string empty = MemoryImageBuilder().Finish();
+    c.GetMemoryWhile(empty, meanwhile.act);
+    EXPECT_EQ(c.Messages(), std::vector<std::string>{kTimerHeldNoResultsMessage});
+    EXPECT_EQ(c.FilesIn(c.TimerData()), (std::vector<std::string>{TwoGroups::kOtherHistory, TwoGroups::kTeamHistory}));
+    // Its bytes are kept all the same.
+    EXPECT_EQ(c.Read(c.TimerData("Raw") / "Team_01-15-2024_10_30_AM_.bin"), empty);
+  }
+}
+
+// Fault: the rows between an upload's sequence numbers, and the values of a
+// record of a kind the timer does not define, were those of the table on
+// screen when it landed; decode-raw of its raw copy gave another file.
+TEST(Download, RowsTheUploadDoesNotFillStayEmptyWhateverIsShown) {
+  const std::string image = MemoryImageBuilder()
+                                .WordAmount({1, 3, 0, 1}, 50)                        // row 2: a gap
+                                .TimedRun({3, 7, 0, 2}, {100000, 140000}, 9)         // a kind of no timer
+                                .ByteAmount({5, 3, 0, 1}, 44)                        // row 4: a gap
+                                .Finish();
+  for (const WhileItArrives& meanwhile : kWhileItArrives) {
+    SCOPED_TRACE(meanwhile.what);
+    TwoGroups c;
+    c.GetMemoryWhile(image, meanwhile.act);
+    ASSERT_EQ(c.LastMessage(), std::string(TwoGroups::kNewHistory) + " Is Updated");
+    const auto rows = c.StoredRows(TwoGroups::kNewHistory);
+    ASSERT_EQ(rows.size(), 5u);
+    for (size_t gap : {1u, 3u}) {
+      EXPECT_EQ(rows[gap].keys, (std::array<int16_t, 6>{})) << "row " << gap + 1;
+      EXPECT_EQ(rows[gap].values, (std::array<int32_t, 9>{})) << "row " << gap + 1;
+    }
+    EXPECT_EQ(rows[2].keys, (std::array<int16_t, 6>{3, 7, 0, 1, 2, 9}));
+    EXPECT_EQ(rows[2].values, (std::array<int32_t, 9>{}));
+    EXPECT_EQ(rows[4].values[0], 44);
+    // Byte for byte what decode-raw makes of its raw copy.
+    const std::string raw = "Team_01-15-2024_10_30_AM_.bin";
+    EXPECT_EQ(c.Read(c.TimerData("Raw") / raw), image);
+    EXPECT_EQ(c.Read(c.TimerData(TwoGroups::kNewHistory)), HistoryOfRawCopy(raw, image));
+  }
 }
 
 }  // namespace

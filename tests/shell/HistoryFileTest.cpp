@@ -85,7 +85,7 @@ TEST(HistoryFile, RoundTripGivesTheValuesTheCellsCanShow) {
     for (int k = 0; k < 9; ++k) table.values(k, table.count) = row.written[static_cast<size_t>(k)];
   }
   table.keys(0, table.count + 1) = 99;  // a leftover beyond the rows in use
-  const HistoryFileContents read = ParseHistoryFile(HistoryBytesOf("H_1.txt", "01-15-2024", table, StartList{}));
+  const HistoryFileContents read = ParseHistoryFile(HistoryBytesOf("H_1.txt", "01-15-2024", table));
   EXPECT_FALSE(read.readError);
   ASSERT_EQ(read.rows.size(), std::size(rows));
   for (size_t r = 0; r < std::size(rows); ++r) {

@@ -87,7 +87,7 @@ void Coach::PutHistory(const std::string& name, const std::vector<StoredRow>& ro
 }
 
 void Coach::PutHistoryTable(const std::string& name, const ResultsTable& table) {
-  Write(TimerData(name), HistoryBytesOf(name, kFixtureDate, table, StartList{}));
+  Write(TimerData(name), HistoryBytesOf(name, kFixtureDate, table));
 }
 
 void Coach::PutStartList(const std::string& name, const StartList& list) {
