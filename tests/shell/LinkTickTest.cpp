@@ -72,16 +72,16 @@ TEST(LinkTick, GetMemoryEndsTheModesAndEmptiesTheTableWithOrWithoutATimer) {
   }
 }
 
-// The values of the table go, its keys stay: a row the upload does not
-// mention keeps the keys it had and no value.
-TEST(LinkTick, GetMemoryLeavesTheKeysOfRowsTheUploadDoesNotMention) {
+// Nothing of the table shown before Get Memory stays: a row the upload does
+// not mention is empty, keys and values, as decode-raw makes it.
+TEST(LinkTick, RowsTheUploadDoesNotMentionKeepNothingOfTheTableBefore) {
   TeamInScoreEntry c;
   c.GetMemory(MemoryImageBuilder().ByteAmount({1, 7, 0, 0}, 21).ByteAmount({3, 3, 0, 0}, 25).Finish());
   const std::string stored = "Team_01-15-2024_10_30_AM_.txt";
   ASSERT_EQ(c.LastMessage(), stored + " Is Updated");
   const auto rows = c.StoredRows(stored);
   ASSERT_EQ(rows.size(), 3u);
-  EXPECT_EQ(rows[1].keys, (std::array<int16_t, 6>{2, 7, 5, 1, 2, 1}));
+  EXPECT_EQ(rows[1].keys, (std::array<int16_t, 6>{}));
   EXPECT_EQ(rows[1].values, (std::array<int32_t, 9>{}));
   EXPECT_EQ(rows[0].values[0], 21);
   EXPECT_EQ(rows[2].values[0], 25);
