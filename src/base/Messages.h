@@ -69,6 +69,8 @@ inline constexpr const char* kConfirmGroupUpdateQuestion = "Are You Sure About U
 inline constexpr const char* kNoHistoryMessage = "No Zozezov History";
 inline constexpr const char* kDeleteAthleteQuestion = "Delete Athlete ";
 inline constexpr const char* kDeleteLineQuestion = "Delete Line ";
+// Score Entry, Sort By Rank or Athlete Profile pressed over the start list: they act on results.
+inline constexpr const char* kModeNeedsResultsMessage = "Pick A Zozezov History Or Click Test Zozezov First";
 
 // A results history holds rows 1..199 only.
 inline constexpr const char* kHistoryFullMessage = "Zozezov History Is Full: 199 Lines";

@@ -183,6 +183,8 @@ class Form1 {
   void SortData_Click();
   void Command_Score_Click();
   void Command_Season_Click();
+  // true, after saying what the mode needs, when a mode button acts from the start list.
+  bool RefusedOverStartList(Screen from);
   void Command_Instructions_Click();
   void Command_Export_Click();
   // Earlier Versions: the kept versions of the file on screen (or of every
@@ -206,6 +208,9 @@ class Form1 {
   void ShowProfile();
   void ShowSeason();
   void StoreAthleteFromBoxes(StartList& list);
+  // The row of the listed athlete that StoreAthleteFromBoxes would take off
+  // the list (its number typed, every other athlete box empty), or nothing.
+  std::optional<size_t> AthleteTakenOffByBoxes() const;
   void FillAthleteBoxes();
   void ClearAthleteBoxes();
   void Picture1_MouseDown(int button, int shift, double x, double y);

@@ -94,7 +94,7 @@ void Form1::DeletePickedAthlete() {
     return;
   }
   const AthleteRow asked = doc_.startList.athletes[static_cast<size_t>(n)];
-  if (!Ask(std::string(kDeleteAthleteQuestion) + asked[0] + (asked[1].empty() ? "" : " " + asked[1]))) return;
+  if (!Ask(kDeleteAthleteQuestion + AthleteNamed(asked))) return;
   AthleteRow& row = doc_.startList.athletes[static_cast<size_t>(n)];
   if (row != asked) {
     Message(kDeleteAthleteQuestion + asked[0] + kTargetChangedMessage);
