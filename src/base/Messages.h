@@ -26,6 +26,9 @@ inline constexpr const char* kDeviceNameReason = " Is The Name Of A Device On Wi
 inline constexpr const char* kFileNameMissingMessage = "File Name Missing";
 // Before a file name.
 inline constexpr const char* kDeleteFileQuestion = "Delete File  ";
+// A Delete the file system refused; after a file name: a file the coach locked.
+inline constexpr const char* kErrorDeletingFileMessage = "Error Deleting File";
+inline constexpr const char* kReadOnlyNotDeletedMessage = " Is Read-Only: It Was Not Deleted";
 
 // Uploads.
 // After the results history's name: the upload was stored in it.
