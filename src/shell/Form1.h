@@ -168,6 +168,15 @@ class Form1 {
   // true when the bound file still holds what the table was read from or
   // stored as; otherwise says so, unbinds the table and gives false.
   bool BoundFileUnchanged(FileBinding& binding, const std::string& folder);
+  // The names a results screen shows, prints and exports: the chosen
+  // group's start list for its own histories and for a table no history
+  // holds, otherwise the start list of the group the history is named after
+  // (Document::historyGroup), never the one left in memory; none for a table
+  // of no history while no group is chosen.
+  const StartList& ResultNames();
+  // The group file the results table belongs to, as ResultNames decides it.
+  std::string ResultGroup();
+  const Document::HistoryGroup* OtherHistoryGroup();
   void BindResults(const std::string& name, std::string bytes);
   void UnbindResults();
   void EmptyResults();

@@ -119,7 +119,7 @@ void Form1::DeletePickedLine() {
   }
   // The question's target, by value: the history and its bytes, and the row's content.
   const FileBinding history = doc_.resultsFile;
-  if (!Ask(kDeleteLineQuestion + DescribeResultRow(doc_.results, row, doc_.startList))) return;
+  if (!Ask(kDeleteLineQuestion + DescribeResultRow(doc_.results, row, ResultNames()))) return;
   if (doc_.resultsFile != history || !SameRow(ResultRowAt(doc_.results, row), asked)) {
     Message(history.name + kTargetChangedMessage);
     Redraw();
