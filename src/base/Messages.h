@@ -26,6 +26,9 @@ inline constexpr const char* kDeviceNameReason = " Is The Name Of A Device On Wi
 inline constexpr const char* kFileNameMissingMessage = "File Name Missing";
 // Before a file name.
 inline constexpr const char* kDeleteFileQuestion = "Delete File  ";
+// A Delete the file system refused; after a file name: a file the coach locked.
+inline constexpr const char* kErrorDeletingFileMessage = "Error Deleting File";
+inline constexpr const char* kReadOnlyNotDeletedMessage = " Is Read-Only: It Was Not Deleted";
 
 // Uploads.
 // After the results history's name: the upload was stored in it.
@@ -69,6 +72,8 @@ inline constexpr const char* kConfirmGroupUpdateQuestion = "Are You Sure About U
 inline constexpr const char* kNoHistoryMessage = "No Zozezov History";
 inline constexpr const char* kDeleteAthleteQuestion = "Delete Athlete ";
 inline constexpr const char* kDeleteLineQuestion = "Delete Line ";
+// Score Entry, Sort By Rank or Athlete Profile pressed over the start list: they act on results.
+inline constexpr const char* kModeNeedsResultsMessage = "Pick A Zozezov History Or Click Test Zozezov First";
 
 // A results history holds rows 1..199 only.
 inline constexpr const char* kHistoryFullMessage = "Zozezov History Is Full: 199 Lines";

@@ -8,6 +8,8 @@ bool IsListedAthlete(const AthleteRow& row) { return !row[0].empty() && NumericV
 
 std::string ListedNumber(const AthleteRow& row) { return FormatSignedNumber(NumericValue(row[0])); }
 
+std::string AthleteNamed(const AthleteRow& row) { return row[0] + (row[1].empty() ? "" : " " + row[1]); }
+
 std::string AthleteLine(const AthleteRow& row, AthleteLineFor where) {
   return "Athlete #  =  " + ListedNumber(row) + (where == AthleteLineFor::Paper ? " " : "") +
          "   Name  =  " + row[1] + "    Age  =  " + row[2] + "    Height  =  " + row[3] + "    Weight  =  " + row[4] +

@@ -25,4 +25,7 @@ enum class AthleteLineFor { Screen, Paper };
 // paper the number is followed by one blank more than on the screen.
 std::string AthleteLine(const AthleteRow& row, AthleteLineFor where);
 
+// The athlete as a question names it: the number as typed, then the name ("5 Eve First").
+std::string AthleteNamed(const AthleteRow& row);
+
 }  // namespace rc

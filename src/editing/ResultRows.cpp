@@ -23,13 +23,15 @@ std::optional<RowValues> ResultRowAt(const ResultsTable& table, int row) {
 bool AppendScoreRow(ResultsTable& table, int16_t athlete, int32_t score, int16_t testId) {
   if (table.count < 0 || table.count >= kMaxResultRows) return false;
   const int r = ++table.count;
+  // Every column is set: the row may hold an earlier, longer table's row.
+  table.keys(0, r) = 0;  // no sequence number of the timer's
   table.keys(1, r) = athlete;
   table.keys(2, r) = r > 1 ? table.keys(2, r - 1) : int16_t{0};
   table.keys(3, r) = 1;
   table.keys(4, r) = testId;
   table.keys(5, r) = kKindWordAmount;
   table.values(0, r) = score;
-  for (int j = 1; j <= 8; ++j) table.values(j, r) = 0;
+  for (int j = 1; j <= 9; ++j) table.values(j, r) = 0;
   return true;
 }
 

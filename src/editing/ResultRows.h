@@ -18,9 +18,10 @@ void ClearResultRow(ResultsTable& table, int row);
 std::optional<RowValues> ResultRowAt(const ResultsTable& table, int row);
 
 // A hand-entered score appended as row count + 1: the athlete, the test and
-// the amount, kind 8, one value; the carried byte (key 2) copied from the
-// row before (0 for the first row) and the sequence number (key 0) left as
-// the row held it. false, with the table unchanged, when the table is full.
+// the amount, kind 8, one value, no sequence number (key 0 is 0, shown
+// blank); the carried byte (key 2) copied from the row before (0 for the
+// first row). Every key and value column of the row is set, whatever it held
+// before. false, with the table unchanged, when the table is full.
 bool AppendScoreRow(ResultsTable& table, int16_t athlete, int32_t score, int16_t testId);
 
 // Removes row `row` (1..count): the rows below move up one and the last row

@@ -26,7 +26,11 @@ class FileSystem {
   virtual bool Exists(const std::string& path) = 0;    // anything by that name
   // Makes the folder and any missing parents; true when it exists afterwards.
   virtual bool MakeFolders(const std::string& path) = 0;
+  // false, and the file stays, when it cannot be removed or is read-only.
   virtual bool RemoveFile(const std::string& path) = 0;
+  // true for a file the user made read-only, by its own mark alone (no write
+  // permission bit; the read-only attribute), whoever the program runs as.
+  virtual bool IsReadOnly(const std::string& path) = 0;
   // The names of the files (never folders) directly in folder, in no order;
   // none when it cannot be read.
   virtual std::vector<std::string> FileNamesIn(const std::string& folder) = 0;

@@ -30,6 +30,14 @@ bool IsHistoryNameOf(const std::string& name, const std::string& groupBase) {
   return ParseHistoryStamp(name, groupBase).has_value();
 }
 
+std::string GroupBaseOfHistory(const std::string& name) {
+  for (size_t end = name.find('_', 1); end != std::string::npos; end = name.find('_', end + 1)) {
+    std::string base = name.substr(0, end);
+    if (IsHistoryNameOf(name, base)) return base;
+  }
+  return {};
+}
+
 std::string UnusedHistoryStem(const std::string& timerDataPath, const std::string& stem) {
   auto taken = [&](const std::string& candidate) {
     return Files().Exists(JoinPath(timerDataPath, candidate + ".txt")) ||

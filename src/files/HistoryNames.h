@@ -31,6 +31,10 @@ std::string HistoryNameStem(const std::string& groupBase, const LocalDateTime& w
 // histories of group "U16_girls" are therefore never those of group "U16".
 bool IsHistoryNameOf(const std::string& name, const std::string& groupBase);
 
+// The group a history's name was made for, as its base ("Team" of
+// "Team_01-15-2024_10_05_AM_.txt"); empty for a name the program never makes.
+std::string GroupBaseOfHistory(const std::string& name);
+
 // The stem itself, or the stem with the first counter 2, 3, ... for which
 // neither a results history nor a raw copy exists yet: a second upload in the
 // same minute never replaces the first.

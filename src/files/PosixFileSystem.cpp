@@ -101,8 +101,15 @@ class PosixFileSystem final : public FileSystem {
   }
 
   bool RemoveFile(const std::string& path) override {
+    // Removing asks only the folder for leave: a read-only file is kept here,
+    // as Windows keeps it.
     std::error_code error;
-    return IsFile(path) && fs::remove(path, error);
+    return IsFile(path) && !IsReadOnly(path) && fs::remove(path, error);
+  }
+
+  bool IsReadOnly(const std::string& path) override {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && (st.st_mode & kWriteBits) == 0;
   }
 
   std::vector<std::string> FileNamesIn(const std::string& folder) override {

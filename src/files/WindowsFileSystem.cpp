@@ -133,7 +133,12 @@ class WindowsFileSystem final : public FileSystem {
   }
 
   bool RemoveFile(const std::string& path) override {
-    return IsFile(path) && ::DeleteFileW(SystemPath(path).c_str());
+    return IsFile(path) && !IsReadOnly(path) && ::DeleteFileW(SystemPath(path).c_str());
+  }
+
+  bool IsReadOnly(const std::string& path) override {
+    const DWORD attributes = AttributesOf(path);
+    return attributes != kMissing && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
   }
 
   std::vector<std::string> FileNamesIn(const std::string& folder) override {

@@ -74,9 +74,12 @@ QWidget* ControlBinding::CreateWidget(QWidget* parent) {
       connect(combo->lineEdit(), &QLineEdit::textEdited, this,
               [this](const QString& text) { control_.SetTextFromView(FromQt(text)); });
       connect(combo, &QComboBox::activated, this, [this, combo](int index) {
-        combo->lineEdit()->setCursorPosition(0);
         static_cast<ComboBox&>(control_).SetListIndexFromView(index);
         if (events.click) events.click();
+        // The entry picked is selected whole, as Windows selects it, so that
+        // a name typed next replaces "New Group"; it reads from its start.
+        QLineEdit* edit = combo->lineEdit();
+        edit->setSelection(static_cast<int>(edit->text().size()), -static_cast<int>(edit->text().size()));
       });
       return combo;
     }

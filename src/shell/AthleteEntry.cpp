@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "base/Numbers.h"
+#include "base/StartListRows.h"
 #include "editing/EntryText.h"
 #include "shell/Form1.h"
 
@@ -37,6 +38,17 @@ void Form1::StoreAthleteFromBoxes(StartList& list) {
   bool onlyNumber = true;
   for (size_t field = 1; field <= 5; ++field) onlyNumber = onlyNumber && row[field].empty();
   if (onlyNumber) row[0].clear();  // entering just the number takes the athlete off the list
+}
+
+std::optional<size_t> Form1::AthleteTakenOffByBoxes() const {
+  const auto r = TypedAthleteRow(Text_Athlete.Text());
+  if (!r) return std::nullopt;
+  for (const Control* box : {&Text_Name, &Text_Age, &Text_Height, &Text_Weight, &Text_Misc}) {
+    if (!box->Text().empty()) return std::nullopt;
+  }
+  const size_t row = static_cast<size_t>(*r);
+  if (!IsListedAthlete(doc_.startList.athletes[row])) return std::nullopt;
+  return row;
 }
 
 void Form1::FillAthleteBoxes() {

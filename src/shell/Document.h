@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "base/Tables.h"
@@ -31,6 +32,15 @@ struct Document {
   FileBinding groupFile;
   ResultsTable results;
   FileBinding resultsFile;
+  // A bound history of another group than the chosen one is shown with that
+  // group's names: its file name and start list, read once the history is
+  // shown (none when the file is gone). Nothing while the history is the
+  // chosen group's, or not yet read; it goes whenever the binding changes.
+  struct HistoryGroup {
+    std::string file;
+    StartList names;
+  };
+  std::optional<HistoryGroup> historyGroup;
   WorkingCopy working;  // shown on the ranking and profile screens
   Season season;        // shown on the season screen; it belongs to no file
 };

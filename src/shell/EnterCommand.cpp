@@ -2,6 +2,7 @@
 // mode and the box captions say, and nothing else.
 #include "base/Messages.h"
 #include "base/Numbers.h"
+#include "base/StartListRows.h"
 #include "editing/EntryText.h"
 #include "files/FileIO.h"
 #include "files/FileUtils.h"
@@ -74,6 +75,17 @@ void Form1::SaveGroupFromBoxes() {
   // Nothing changes before every question is answered: a Cancel leaves the
   // group, its file and the lists as they were.
   if (view_.screen != Screen::StartList && !Ask(kConfirmGroupUpdateQuestion)) return;
+  // A listed athlete's number alone takes the athlete off the list: as Delete
+  // does, only on the coach's word about exactly the athlete it names (who
+  // may have expected a profile).
+  if (const auto row = AthleteTakenOffByBoxes()) {
+    const AthleteRow asked = doc_.startList.athletes[*row];
+    if (!Ask(kDeleteAthleteQuestion + AthleteNamed(asked))) return;
+    if (doc_.startList.athletes[*row] != asked) {
+      Message(kDeleteAthleteQuestion + asked[0] + kTargetChangedMessage);
+      return;
+    }
+  }
   StartList list = doc_.startList;
   StoreAthleteFromBoxes(list);
   if (!SaveStartList(*target, list)) return;  // the typed athlete stays in the boxes

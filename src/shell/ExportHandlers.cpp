@@ -38,13 +38,14 @@ void Form1::Command_Export_Click() {
     // dated after the history the table holds.
     const ResultsTable& table = TableOnScreen();
     const std::string& history = doc_.resultsFile.name;
-    auto stamp = doc_.resultsFile.Bound() ? ParseHistoryStamp(history, groupBase) : std::nullopt;
+    auto stamp = doc_.resultsFile.Bound() ? ParseHistoryStamp(history, GroupBaseOfHistory(history)) : std::nullopt;
     const ResultsScreen screen = shown == Screen::Ranking   ? ResultsScreen::Ranking
                                  : shown == Screen::Profile ? ResultsScreen::Profile
                                                             : ResultsScreen::Results;
+    const StartList& names = ResultNames();
     book = ResultsBook(screen, {table.keys, table.values, table.count},
                        doc_.resultsFile.Bound() ? history.substr(0, history.size() - 4) : HistoryNameStem(group, Now()),
-                       stamp ? std::optional(stamp->when) : std::nullopt, list.athletes, list.testNames);
+                       stamp ? std::optional(stamp->when) : std::nullopt, names.athletes, names.testNames);
   }
   if (!IsSafeFileName(book.stem)) book.stem = kNoGroupName;
 

@@ -168,6 +168,15 @@ class Form1 {
   // true when the bound file still holds what the table was read from or
   // stored as; otherwise says so, unbinds the table and gives false.
   bool BoundFileUnchanged(FileBinding& binding, const std::string& folder);
+  // The names a results screen shows, prints and exports: the chosen
+  // group's start list for its own histories and for a table no history
+  // holds, otherwise the start list of the group the history is named after
+  // (Document::historyGroup), never the one left in memory; none for a table
+  // of no history while no group is chosen.
+  const StartList& ResultNames();
+  // The group file the results table belongs to, as ResultNames decides it.
+  std::string ResultGroup();
+  const Document::HistoryGroup* OtherHistoryGroup();
   void BindResults(const std::string& name, std::string bytes);
   void UnbindResults();
   void EmptyResults();
@@ -183,6 +192,8 @@ class Form1 {
   void SortData_Click();
   void Command_Score_Click();
   void Command_Season_Click();
+  // true, after saying what the mode needs, when a mode button acts from the start list.
+  bool RefusedOverStartList(Screen from);
   void Command_Instructions_Click();
   void Command_Export_Click();
   // Earlier Versions: the kept versions of the file on screen (or of every
@@ -206,6 +217,9 @@ class Form1 {
   void ShowProfile();
   void ShowSeason();
   void StoreAthleteFromBoxes(StartList& list);
+  // The row of the listed athlete that StoreAthleteFromBoxes would take off
+  // the list (its number typed, every other athlete box empty), or nothing.
+  std::optional<size_t> AthleteTakenOffByBoxes() const;
   void FillAthleteBoxes();
   void ClearAthleteBoxes();
   void Picture1_MouseDown(int button, int shift, double x, double y);

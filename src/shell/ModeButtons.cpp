@@ -1,6 +1,7 @@
 // Score Entry, Sort By Rank, Athlete Profile and Season: each lights its entry
 // mode, which decides what Enter does with the boxes. A mode acts on results,
-// so none of them is switched on over the start list.
+// so none of them is switched on over the start list; the coach is told what
+// it needs instead (Season shows the results itself).
 #include "base/Messages.h"
 #include "shell/Form1.h"
 
@@ -14,9 +15,17 @@ Screen ActingScreen(const WindowState& view) {
 
 }  // namespace
 
+bool Form1::RefusedOverStartList(Screen from) {
+  if (from != Screen::StartList) return false;
+  // Enter over the start list stores athletes: a coach who expected a
+  // profile or a score must learn at once that none was asked for.
+  Message(kModeNeedsResultsMessage);
+  return true;
+}
+
 void Form1::Command_Score_Click() {
   const Screen from = ActingScreen(view_);
-  if (from == Screen::StartList) return;  // scores go into a results history only
+  if (RefusedOverStartList(from)) return;  // scores go into a results history only
   ClearAthleteBoxes();
   if (view_.mode == EntryMode::Score) {
     Show(from, EntryMode::Athletes);
@@ -30,7 +39,7 @@ void Form1::Command_Score_Click() {
 
 void Form1::Command_SortRank_Click() {
   const Screen from = ActingScreen(view_);
-  if (from == Screen::StartList) return;  // never over the start list
+  if (RefusedOverStartList(from)) return;
   ClearAthleteBoxes();
   if (view_.mode == EntryMode::Rank) {
     // Off again: the complete results come back.
@@ -46,7 +55,7 @@ void Form1::Command_SortRank_Click() {
 
 void Form1::SortData_Click() {
   const Screen from = ActingScreen(view_);
-  if (from == Screen::StartList) return;
+  if (RefusedOverStartList(from)) return;
   ClearAthleteBoxes();
   // A second click leaves profile entry on.
   if (from == Screen::Season) ScrollToEnd();

@@ -117,6 +117,11 @@ bool Form1::DeleteListedFile(const std::string& folder, const FileBinding& targe
     return false;
   }
   const std::string path = JoinPath(folder, target.name);
+  // A file the coach locked is kept, on both editions alike: nothing to ask.
+  if (Files().IsReadOnly(path)) {
+    Message(target.name + kReadOnlyNotDeletedMessage);
+    return false;
+  }
   // What the question names, as it stands now: after OK exactly that goes, or nothing.
   const auto asked = ReadWholeFile(path);
   if (!Ask(kDeleteFileQuestion + target.name)) return false;
@@ -126,10 +131,17 @@ bool Form1::DeleteListedFile(const std::string& folder, const FileBinding& targe
     return false;
   }
   // Kept first, so that a wrong Delete can be undone.
+  // A file that stays keeps the screen, the lists and the bindings as they are.
   auto remove = [&] { return Files().RemoveFile(path); };
-  if (ChangeKeepingPrevious(path, Now(), nullptr, remove) == KeptChange::NotKept) {
-    Message(kErrorWritingFileMessage);
-    return false;
+  switch (ChangeKeepingPrevious(path, Now(), nullptr, remove)) {
+    case KeptChange::NotKept:
+      Message(kErrorWritingFileMessage);
+      return false;
+    case KeptChange::Failed:
+      Message(kErrorDeletingFileMessage);
+      return false;
+    case KeptChange::Done:
+      break;
   }
   return true;
 }

@@ -33,6 +33,9 @@ void Form1::PrintC_Click() {
     return;
   }
   // The ranking names its test; the profile names its athlete, as they were asked for.
+  const StartList& names = ResultNames();
+  ReportHeading heading = ReportHeadingNow();
+  heading.groupFileName = ResultGroup();
   ReportLine underHeading;
   if (shown == Screen::Ranking) {
     underHeading = {{0, "Rank Zozezov"}};
@@ -40,15 +43,15 @@ void Form1::PrintC_Click() {
     const double number = doc_.working.key;
     if (number == std::floor(number) && number >= 0 && number < kAthleteRows) {
       underHeading = {
-          {20, AthleteLine(doc_.startList.athletes[static_cast<size_t>(number)], AthleteLineFor::Paper)}};
+          {20, AthleteLine(names.athletes[static_cast<size_t>(number)], AthleteLineFor::Paper)}};
     }
   }
   const ResultsTable& table = shown == Screen::Results ? doc_.results : doc_.working.table;
   std::vector<FormattedRow> rows;
   for (int row = 1; row <= std::min(table.count, kMaxResultRows); ++row) {
-    rows.push_back(FormatRow(table.keys, table.values, row, doc_.startList.athletes, doc_.startList.testNames));
+    rows.push_back(FormatRow(table.keys, table.values, row, names.athletes, names.testNames));
   }
-  SendReport(ResultReport(ReportHeadingNow(), underHeading, view_.splitPage, rows));
+  SendReport(ResultReport(heading, underHeading, view_.splitPage, rows));
 }
 
 std::string Form1::ReportFallbackPath() {

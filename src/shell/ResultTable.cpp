@@ -40,12 +40,13 @@ void Form1::DrawTableHeadings() {
 
 void Form1::DrawResultTable(const ResultsTable& table) {
   const VisibleRows rows = ComputeVisibleRows(table.count, kResultPageRows);
+  const StartList& names = ResultNames();
   DrawTableHeadings();
   int line = 4;  // lines 0..3 hold the headings
   for (int row = rows.first; row <= rows.last; ++row, ++line) {
     if (row < 1 || row > kMaxResultRows) continue;
     const FormattedRow shown =
-        FormatRow(table.keys, table.values, row, doc_.startList.athletes, doc_.startList.testNames);
+        FormatRow(table.keys, table.values, row, names.athletes, names.testNames);
     Picture1.PrintAtColumn(line, 1, shown.texts.Seq);
     Picture1.PrintAtColumn(line, 7, shown.texts.AthleteNo);
     Picture1.PrintAtColumn(line, 16, shown.texts.AthleteName);

@@ -94,7 +94,7 @@ void Form1::DeletePickedAthlete() {
     return;
   }
   const AthleteRow asked = doc_.startList.athletes[static_cast<size_t>(n)];
-  if (!Ask(std::string(kDeleteAthleteQuestion) + asked[0] + (asked[1].empty() ? "" : " " + asked[1]))) return;
+  if (!Ask(kDeleteAthleteQuestion + AthleteNamed(asked))) return;
   AthleteRow& row = doc_.startList.athletes[static_cast<size_t>(n)];
   if (row != asked) {
     Message(kDeleteAthleteQuestion + asked[0] + kTargetChangedMessage);
@@ -119,7 +119,7 @@ void Form1::DeletePickedLine() {
   }
   // The question's target, by value: the history and its bytes, and the row's content.
   const FileBinding history = doc_.resultsFile;
-  if (!Ask(kDeleteLineQuestion + DescribeResultRow(doc_.results, row, doc_.startList))) return;
+  if (!Ask(kDeleteLineQuestion + DescribeResultRow(doc_.results, row, ResultNames()))) return;
   if (doc_.resultsFile != history || !SameRow(ResultRowAt(doc_.results, row), asked)) {
     Message(history.name + kTargetChangedMessage);
     Redraw();

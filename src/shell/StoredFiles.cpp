@@ -31,6 +31,17 @@ void ClearResultValues(ResultsTable& table) {
   }
 }
 
+// The test names and athletes read, over what the list held.
+void FillStartList(StartList& list, const GroupFileContents& contents) {
+  for (size_t k = 0; k < contents.testNames.size() && k < list.testNames.size(); ++k) {
+    list.testNames[k] = contents.testNames[k];
+  }
+  for (const auto& athlete : contents.athletes) {
+    AthleteRow& row = list.athletes[static_cast<size_t>(athlete.row)];
+    for (size_t field = 0; field < 6; ++field) row[field] = athlete.fields[field];
+  }
+}
+
 }  // namespace
 
 std::string HistoryBytesOf(const std::string& name, const std::string& date, const ResultsTable& table) {
@@ -109,12 +120,7 @@ bool Form1::WriteStoredFile(const std::string& path, const std::string& bytes) {
 bool Form1::LoadGroup(const std::string& name) {
   auto bytes = ReadStoredFile(folders_.userData, name);
   GroupFileContents contents = bytes ? ParseGroupFile(*bytes) : GroupFileContents{};
-  StartList& list = doc_.startList;
-  for (size_t k = 0; k < contents.testNames.size(); ++k) list.testNames[k] = contents.testNames[k];
-  for (const auto& athlete : contents.athletes) {
-    AthleteRow& row = list.athletes[static_cast<size_t>(athlete.row)];
-    for (size_t field = 0; field < 6; ++field) row[field] = athlete.fields[field];
-  }
+  FillStartList(doc_.startList, contents);
   // The boxes show what the tables now hold, read whole or not.
   FillAthleteBoxes();
   // A file that ends too early is not bound: what was read of it, saved
@@ -197,12 +203,47 @@ bool Form1::BoundFileUnchanged(FileBinding& binding, const std::string& folder) 
 
 void Form1::BindResults(const std::string& name, std::string bytes) {
   doc_.resultsFile = FileBinding{name, std::move(bytes), 0};
+  doc_.historyGroup.reset();
   Combo2.SetText(name);
 }
 
 void Form1::UnbindResults() {
   doc_.resultsFile = FileBinding{};
+  doc_.historyGroup.reset();
   Combo2.SetText("");
+}
+
+const Document::HistoryGroup* Form1::OtherHistoryGroup() {
+  const std::string& history = doc_.resultsFile.name;
+  if (!doc_.resultsFile.Bound() || (!doc_.group.empty() && IsHistoryNameOf(history, GroupBaseName(doc_.group)))) {
+    return nullptr;
+  }
+  if (!doc_.historyGroup) {
+    // Read for names only: nothing is bound, written or asked, and a file
+    // that cannot be read gives no names rather than another group's.
+    Document::HistoryGroup group;
+    const std::string base = GroupBaseOfHistory(history);
+    group.file = base.empty() ? std::string() : base + ".txt";
+    for (const std::string& file : ListTextFiles(folders_.userData, base)) {
+      if (base.empty() || file.size() != base.size() + 4 || !IsSafeFileName(file)) continue;
+      group.file = file;
+      if (auto bytes = ReadWholeFile(JoinPath(folders_.userData, file))) FillStartList(group.names, ParseGroupFile(*bytes));
+      break;
+    }
+    doc_.historyGroup = std::move(group);
+  }
+  return &*doc_.historyGroup;
+}
+
+const StartList& Form1::ResultNames() {
+  static const StartList kNoNames{};
+  if (const Document::HistoryGroup* other = OtherHistoryGroup()) return other->names;
+  return doc_.group.empty() ? kNoNames : doc_.startList;
+}
+
+std::string Form1::ResultGroup() {
+  const Document::HistoryGroup* other = OtherHistoryGroup();
+  return other ? other->file : doc_.group;
 }
 
 void Form1::EmptyResults() {

@@ -22,8 +22,8 @@ void Form1::RankTest() {
   const auto testId = TypedNumberWithin(Text_Athlete, kTestCount - 1);
   if (!testId) return;
   const ResultsTable& r = doc_.results;
-  doc_.working = {WorkingTableOf(RankedRows(r.keys, r.values, r.count, *testId, doc_.startList.athletes,
-                                            doc_.startList.testNames)),
+  const StartList& names = ResultNames();
+  doc_.working = {WorkingTableOf(RankedRows(r.keys, r.values, r.count, *testId, names.athletes, names.testNames)),
                   *testId};
   ScrollToEnd();
   Show(Screen::Ranking, EntryMode::Rank);

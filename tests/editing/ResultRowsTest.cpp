@@ -7,17 +7,20 @@
 namespace rc::test {
 namespace {
 
+// Every key and value of the new row is set, so nothing of the row's earlier
+// use shows: a typed score has no sequence number (SEQ 0 shows blank).
 TEST(ResultRows, AScoreIsAnAmountRowAfterTheLastWithTheCarriedByteOfTheRowBefore) {
   ResultsTable table = NumberedTable(2);
-  table.keys(0, 3) = 41;     // a leftover sequence number stays
-  table.values(4, 3) = 999;  // leftover values go
+  table.keys(0, 3) = 13;     // leftovers of an earlier, longer table go
+  table.values(4, 3) = 999;
+  table.values(9, 3) = 5;
   ASSERT_TRUE(AppendScoreRow(table, 12, 35, 3));
   EXPECT_EQ(table.count, 3);
   const int16_t carried = table.keys(2, 2);
-  const int16_t keys[] = {41, 12, carried, 1, 3, kKindWordAmount};
+  const int16_t keys[] = {0, 12, carried, 1, 3, kKindWordAmount};
   for (int c = 0; c <= 5; ++c) EXPECT_EQ(table.keys(c, 3), keys[c]) << "key " << c;
   EXPECT_EQ(table.values(0, 3), 35);
-  for (int j = 1; j <= 8; ++j) EXPECT_EQ(table.values(j, 3), 0) << "value " << j;
+  for (int j = 1; j <= 9; ++j) EXPECT_EQ(table.values(j, 3), 0) << "value " << j;
   // The rows before are untouched.
   EXPECT_EQ(table.keys(1, 2), 2);
   EXPECT_EQ(table.values(0, 2), 2000);

@@ -44,6 +44,22 @@ TEST(WriteFileReplacing, OldFilesModeDecidesAndStays) {
   }
 }
 
+// A file is read-only by its mode bits alone, as for WriteFileReplacing: root,
+// whom the system would let remove it, keeps it too.
+TEST(RemoveFile, AReadOnlyFileIsKept) {
+  for (mode_t mode : {0444, 0400, 0640, 0600}) {
+    SCOPED_TRACE(testing::Message() << std::oct << mode);
+    const bool readOnly = (mode & 0222) == 0;
+    TempFolder folder;
+    fs::path file = folder.Path() / "Sprinters.txt";
+    WriteBytes(file, "old\r\n");
+    ASSERT_EQ(::chmod(file.c_str(), mode), 0);
+    EXPECT_EQ(Files().IsReadOnly(file.string()), readOnly);
+    EXPECT_EQ(Files().RemoveFile(file.string()), !readOnly);
+    EXPECT_EQ(fs::exists(file), readOnly);
+  }
+}
+
 TEST(WriteFileReplacing, NewFileIsCreated) {
   TempFolder folder;
   fs::path file = folder.Path() / "New.txt";

@@ -30,6 +30,7 @@
 
 #include "base/MemoryImage.h"
 #include "base/Numbers.h"
+#include "files/GroupFormat.h"
 #include "files/HistoryFormat.h"
 #include "files/HistoryNames.h"
 #include "files/PreviousVersions.h"
@@ -37,6 +38,7 @@
 #include "shell/StoredFiles.h"
 #include "support/Coach.h"
 #include "support/RandomMemory.h"
+#include "support/FullDisk.h"
 #include "views/FormattedRow.h"
 
 namespace rc::test {
@@ -147,6 +149,21 @@ struct Model {
   }
 };
 
+// The canvas and the lists' texts, to compare before and after a step.
+struct Seen {
+  std::vector<std::string> canvas;
+  std::string group, history;
+  bool operator==(const Seen&) const = default;
+};
+
+// A Delete in a list whose file stayed: its name, whether it was read-only,
+// and the window as it was before.
+struct FailedDelete {
+  std::string name;
+  bool readOnly = false;
+  Seen before;
+};
+
 class Session {
  public:
   explicit Session(unsigned seed) : random_(seed) {
@@ -182,6 +199,8 @@ class Session {
     const Model was = model_;
     const auto captionsBefore = c_.EntryCaptions();
     const std::string historyBefore = form.Combo2.Text();
+    modeRefused_ = false;
+    failedDelete_.reset();
     const std::string action = Act();
     trace_.push_back(action);
     if (trace_.size() > 12) trace_.erase(trace_.begin());
@@ -194,6 +213,12 @@ class Session {
     SCOPED_TRACE(where.str());
 
     FollowUploads(before, after);
+    if (failedDelete_) CheckFailedDelete(before, after);
+    if (modeRefused_) {
+      // Over the start list a mode button says what it needs.
+      const auto& said = c_.Messages();
+      EXPECT_NE(std::find(said.begin(), said.end(), "Pick A Zozezov History Or Click Test Zozezov First"), said.end());
+    }
     CheckFiles(action, was, captionsBefore, historyBefore, before, after);
     CheckWhatIsShown();
     CheckBinding();
@@ -276,6 +301,9 @@ class Session {
       typedForEnter_ = true;
       return "type a number";
     }
+    // With no group chosen (none yet, New Group, or one deleted) Earlier
+    // Versions lists every file: the way to put back another group's history.
+    if (model_.group.empty() && random_() % 8 == 0) return EarlierVersions();
     return Act(static_cast<int>(random_() % 31));
   }
 
@@ -363,7 +391,8 @@ class Session {
         return "tick";
       case 12:
         c_.Press(form.Command_Score);
-        if (model_.Acting() != Shown::StartList) {
+        modeRefused_ = model_.Acting() == Shown::StartList;
+        if (!modeRefused_) {
           if (model_.mode == Mode::Score) {
             model_.Show(model_.Acting(), Mode::Athletes);
           } else {
@@ -373,7 +402,8 @@ class Session {
         return "Score Entry";
       case 13:
         c_.Press(form.Command_SortRank);
-        if (model_.Acting() != Shown::StartList) {
+        modeRefused_ = model_.Acting() == Shown::StartList;
+        if (!modeRefused_) {
           if (model_.mode == Mode::Rank) {
             model_.Show(Shown::Results, Mode::Athletes);
           } else {
@@ -383,7 +413,8 @@ class Session {
         return "Sort By Rank";
       case 14:
         c_.Press(form.SortData);
-        if (model_.Acting() != Shown::StartList) {
+        modeRefused_ = model_.Acting() == Shown::StartList;
+        if (!modeRefused_) {
           model_.Show(model_.Acting() == Shown::Season ? Shown::Results : model_.Acting(), Mode::Profile);
         }
         return "Athlete Profile";
@@ -417,7 +448,24 @@ class Session {
       case 22: {
         const bool groups = random_() % 2;
         const std::string named = groups ? model_.group : form.Combo2.Text();
-        c_.PressDelete(groups ? static_cast<Control&>(form.Combo1) : form.Combo2);
+        const fs::path file = groups ? c_.UserData(named) : c_.TimerData(named);
+        // Now and then the file cannot go: the coach made it read-only, or
+        // the system refuses (immutable, held open by another program).
+        const int fails = named.empty() || !c_.Exists(file) ? 0 : static_cast<int>(random_() % 6);
+        if (fails == 1) fs::permissions(file, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                                        fs::perm_options::remove);
+        const auto seen = SeenNow();
+        {
+          std::optional<UndeletableFiles> undeletable;
+          if (fails == 2) undeletable.emplace();
+          c_.PressDelete(groups ? static_cast<Control&>(form.Combo1) : form.Combo2);
+        }
+        if (fails == 1) fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+        if (fails == 1 || (fails == 2 && AnsweredOk("Delete File  " + named))) {
+          ++counts["(deletes that failed)"];
+          failedDelete_ = FailedDelete{named, fails == 1, seen};
+          return groups ? "Delete in group list" : "Delete in history list";
+        }
         if (!named.empty() && AnsweredOk("Delete File  " + named)) {
           if (groups) {
             model_.group.clear();
@@ -551,6 +599,34 @@ class Session {
     marked_ = false;
     ++counts["(versions put back)"];
     return "Earlier Versions";
+  }
+
+  Seen SeenNow() const { return {c_.CanvasLines(), c_.form.Combo1.Text(), c_.form.Combo2.Text()}; }
+
+  // A Delete that failed says so and changes nothing: no file, no question
+  // for a read-only file, and the screen, the lists' texts and the bindings
+  // as they were (unless an upload landed under its box and was shown).
+  void CheckFailedDelete(const Disk& before, const Disk& after) {
+    const FailedDelete& failed = *failedDelete_;
+    const auto& said = c_.Messages();
+    const std::string message = failed.readOnly ? failed.name + " Is Read-Only: It Was Not Deleted" : "Error Deleting File";
+    EXPECT_NE(std::find(said.begin(), said.end(), message), said.end()) << message;
+    if (failed.readOnly) {
+      EXPECT_TRUE(c_.Questions().empty());
+    }
+    bool landed = false;
+    for (const auto& [path, bytes] : after) {
+      if (!before.count(path)) {
+        landed = landed || StartsWith(path, "TimerData/Raw/");
+        EXPECT_TRUE(StartsWith(path, "TimerData/")) << path << " added by a Delete that failed";
+      }
+    }
+    for (const auto& [path, bytes] : before) {
+      EXPECT_TRUE(after.count(path) && after.at(path) == bytes) << path << " changed by a Delete that failed";
+    }
+    if (!landed) {
+      EXPECT_TRUE(SeenNow() == failed.before) << "a Delete that failed changed the window";
+    }
   }
 
   std::string DeleteOnCanvas() {
@@ -868,10 +944,23 @@ class Session {
     const size_t headingLines = model_.page == 1 ? 3 : 2;
     ASSERT_EQ(lines.size(), last >= first ? static_cast<size_t>(4 + last - first + 1) : headingLines)
         << history << " has " << count << " rows";
-    const AthleteTableType noAthletes{};
-    const std::array<std::string, kTestCount> noTests{};
+    // A history of another group than the chosen one names the athletes and
+    // tests of its own group's file (none when it is gone), never those of
+    // the start list in the window.
+    const bool ownGroup = !model_.group.empty() && IsHistoryNameOf(history, GroupBaseName(model_.group));
+    AthleteTableType athletes{};
+    std::array<std::string, kTestCount> tests{};
+    if (!ownGroup) {
+      ++counts["(histories of another group shown)"];
+      const std::string groupFile = GroupBaseOfHistory(history) + ".txt";
+      const GroupFileContents names = ParseGroupFile(c_.Read(c_.UserData(groupFile)));
+      for (size_t k = 0; k < names.testNames.size() && k < tests.size(); ++k) tests[k] = names.testNames[k];
+      for (const auto& athlete : names.athletes) {
+        for (size_t field = 0; field < 6; ++field) athletes[static_cast<size_t>(athlete.row)][field] = athlete.fields[field];
+      }
+    }
     for (int row = first; row <= last; ++row) {
-      const FormattedRow shown = FormatRow(table.keys, table.values, row, noAthletes, noTests);
+      const FormattedRow shown = FormatRow(table.keys, table.values, row, athletes, tests);
       std::string line = lines[static_cast<size_t>(4 + row - first)];
       line.resize(std::max<size_t>(line.size(), 125), ' ');
       auto at = [&](size_t column, size_t width) {
@@ -881,8 +970,14 @@ class Session {
       };
       EXPECT_EQ(at(1, 6), shown.texts.Seq) << "row " << row;
       EXPECT_EQ(at(7, 9), shown.texts.AthleteNo) << "row " << row;
+      if (!ownGroup) {
+        EXPECT_EQ(at(16, 20), shown.texts.AthleteName) << "row " << row;
+      }
       if (model_.page == 1) {
         EXPECT_EQ(at(37, 11), shown.texts.TestId) << "row " << row;
+        if (!ownGroup) {
+          EXPECT_EQ(at(48, 25), shown.texts.EventName) << "row " << row;
+        }
         for (size_t k = 0; k <= 2; ++k) EXPECT_EQ(at(80 + 15 * k, 15), shown.cells[k]) << "row " << row;
       } else {
         for (size_t k = 3; k <= 8; ++k) EXPECT_EQ(at(37 + 15 * (k - 3), 15), shown.cells[k]) << "row " << row;
@@ -899,7 +994,8 @@ class Session {
     std::string group;  // the group chosen when Get Memory was pressed
   } request_;
   std::string lastUpload_, restOfUpload_, lastCombo1_, restoredFile_;
-  bool typedForEnter_ = false, marked_ = false, pickedGroup_ = false;
+  bool typedForEnter_ = false, marked_ = false, pickedGroup_ = false, modeRefused_ = false;
+  std::optional<FailedDelete> failedDelete_;
   std::vector<std::string> trace_;
 };
 

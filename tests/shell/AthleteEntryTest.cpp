@@ -50,10 +50,45 @@ TEST(AthleteEntry, AllFieldsAndTheTestNamesAreStoredAndTheNumberAloneTakesTheAth
   EXPECT_NE(c.Read(c.UserData("Team.txt")).find("\r\n12 , Lee Ray , 14 , 160 , 48 , left , \r\n"), std::string::npos);
   EXPECT_EQ(c.AthleteBoxes(), kEmptyBoxes);
 
-  c.TypeAthlete({"12"});  // only the number: the athlete leaves the list
+  c.TypeAthlete({"12"});  // only the number: the athlete leaves the list, on the coach's word
+  c.Answer({true});
   c.Press(c.form.Command_Enter);
   EXPECT_FALSE(c.CanvasLineWith("Lee Ray"));
   EXPECT_EQ(c.Read(c.UserData("Team.txt")).find("Lee Ray"), std::string::npos);
+}
+
+// A coach who types a listed athlete's number and presses Return may expect
+// a profile: the athlete is taken off only after the question Delete asks,
+// and Cancel leaves the boxes, the start list and its file as they were.
+TEST(AthleteEntry, TheNumberAloneTakesAListedAthleteOffOnlyAfterTheQuestion) {
+  for (bool ok : {false, true}) {
+    SCOPED_TRACE(ok ? "OK" : "Cancel");
+    Coach c(Coach::Start::Later);
+    c.PutGroup("Team.txt", {{"5", "Eve First", "14"}, {"7", "Kim Doe"}});
+    c.StartProgram();
+    c.PickGroup("Team.txt");
+    const std::string file = c.Read(c.UserData("Team.txt"));
+    c.Type(c.form.Text_Athlete, "5");
+    c.Answer({ok});
+    c.PressReturnIn(c.form.Text_Athlete);
+    EXPECT_EQ(c.Questions(), std::vector<std::string>{"Delete Athlete 5 Eve First"});
+    EXPECT_EQ(c.CanvasLineWith("Eve First").has_value(), !ok);
+    EXPECT_EQ(c.Read(c.UserData("Team.txt")).find("Eve First") != std::string::npos, !ok);
+    if (!ok) {
+      EXPECT_EQ(c.Read(c.UserData("Team.txt")), file);
+      EXPECT_EQ(c.AthleteBoxes(), (std::vector<std::string>{"5", "", "", "", "", ""}));
+    }
+    EXPECT_TRUE(c.CanvasLineWith("Kim Doe"));
+  }
+  // A number naming no listed athlete takes nobody off: nothing to ask.
+  Coach c(Coach::Start::Later);
+  c.PutGroup("Team.txt", {{"7", "Kim Doe"}});
+  c.StartProgram();
+  c.PickGroup("Team.txt");
+  c.Type(c.form.Text_Athlete, "5");
+  c.PressReturnIn(c.form.Text_Athlete);
+  EXPECT_TRUE(c.Questions().empty());
+  EXPECT_TRUE(c.CanvasLineWith("Kim Doe"));
 }
 
 TEST(AthleteEntry, APickedLineFillsTheBoxesFromTheStartList) {

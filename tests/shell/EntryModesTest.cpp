@@ -147,8 +147,9 @@ TEST(EntryModes, EnterActsAsTheCaptionsSay) {
 }
 
 // A mode acts on results: over the start list (or the instructions covering
-// it) Score Entry, Sort By Rank and Athlete Profile change nothing at all.
-TEST(EntryModes, OverTheStartListTheModeButtonsDoNothing) {
+// it) Score Entry, Sort By Rank and Athlete Profile change nothing and say
+// what they need.
+TEST(EntryModes, OverTheStartListTheModeButtonsSayWhatTheyNeed) {
   for (bool underInstructions : {false, true}) {
     for (Control Form1::*button : {&Form1::Command_Score, &Form1::Command_SortRank, &Form1::SortData}) {
       Team c;
@@ -163,6 +164,7 @@ TEST(EntryModes, OverTheStartListTheModeButtonsDoNothing) {
       EXPECT_EQ(c.EntryCaptions(), kAthleteCaptions);
       EXPECT_EQ(c.LitButtons(), lit);
       EXPECT_EQ(c.CanvasLines(), canvas);
+      EXPECT_EQ(c.Messages(), std::vector<std::string>{"Pick A Zozezov History Or Click Test Zozezov First"});
     }
   }
 }

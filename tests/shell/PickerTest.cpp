@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "base/Messages.h"
 #include "support/Coach.h"
+#include "support/FullDisk.h"
 
 namespace rc::test {
 namespace {
@@ -198,6 +200,65 @@ TEST(Pickers, DeleteKeyInTheHistoryList) {
   c.EnterScore("3", "17", "0");
   EXPECT_EQ(c.LastMessage(), kChooseHistoryMessage);
   EXPECT_FALSE(c.Exists(c.TimerData(kA9)));
+}
+
+// What the window shows and holds, to compare before and after a Delete.
+struct WindowSeen {
+  std::vector<std::string> canvas, groups, histories;
+  std::string group, history;
+  friend bool operator==(const WindowSeen&, const WindowSeen&) = default;
+};
+WindowSeen Seen(const Coach& c) {
+  return {c.CanvasLines(), c.ListItems(c.form.Combo1), c.ListItems(c.form.Combo2), c.form.Combo1.Text(),
+          c.form.Combo2.Text()};
+}
+
+// A group file or history that cannot be removed (immutable, or held open by
+// another program) or that the coach made read-only stays, with a message,
+// and the screen, the lists and the bindings stay as they were: the next
+// Enter still stores into the group, the next score into the history. Both
+// editions alike; a read-only file is known by its mode, even to root.
+TEST(Pickers, ADeleteThatFailsSaysSoAndChangesNothing) {
+  for (bool readOnly : {false, true}) {
+    for (bool groups : {true, false}) {
+      SCOPED_TRACE(std::string(readOnly ? "read-only " : "undeletable ") + (groups ? "group file" : "history"));
+      ThreeGroups c;
+      c.PickGroup("A.txt");
+      c.PickHistory(kA9);
+      if (groups) c.Press(c.form.Command_StartList);
+      const fs::path file = groups ? c.UserData("A.txt") : c.TimerData(kA9);
+      const std::string bytes = c.Read(file);
+      if (readOnly) fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+      const WindowSeen before = Seen(c);
+      {
+        std::optional<UndeletableFiles> undeletable;
+        if (!readOnly) undeletable.emplace();
+        c.Answer({true});
+        c.PressDelete(groups ? static_cast<Control&>(c.form.Combo1) : c.form.Combo2);
+      }
+      const std::string name = groups ? "A.txt" : kA9;
+      if (readOnly) {
+        EXPECT_TRUE(c.Questions().empty()) << "nothing to ask about a file that stays";
+        EXPECT_EQ(c.Messages(), std::vector<std::string>{name + kReadOnlyNotDeletedMessage});
+      } else {
+        EXPECT_EQ(c.Messages(), std::vector<std::string>{kErrorDeletingFileMessage});
+      }
+      EXPECT_EQ(c.Read(file), bytes);
+      EXPECT_TRUE(Seen(c) == before) << "the window changed";
+      EXPECT_TRUE(c.FilesIn(file.parent_path() / "Previous").empty()) << "a version of a file that stayed";
+      fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+      c.ClearBoxes();
+      if (groups) {
+        c.TypeAthlete({"6", "Flo"});
+        c.Press(c.form.Command_Enter);
+        EXPECT_NE(c.Read(file).find("Flo"), std::string::npos) << "the start list no longer the group's";
+      } else {
+        c.EnterScore("3", "17", "0");
+        EXPECT_EQ(c.StoredRows(kA9).size(), 2u) << "the table no longer the history's";
+      }
+      EXPECT_TRUE(c.Messages().empty());
+    }
+  }
 }
 
 // A file another program named so that it is no safe name is listed, but

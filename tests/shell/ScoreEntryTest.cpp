@@ -57,6 +57,33 @@ TEST(ScoreEntry, AppendsAnAmountRowStoresItAtOnceAndKeepsTheTestId) {
   EXPECT_EQ(c.FilesIn(c.UserData("Previous")), versionsBefore);
 }
 
+// The score's row is the same whatever table was shown before: a longer
+// history picked first leaves nothing of its third row (SEQ 13) on screen or
+// in the file.
+TEST(ScoreEntry, AScoresRowHoldsNothingOfAnEarlierTable) {
+  Coach c(Coach::Start::Later);
+  c.PutGroup("Team.txt", {{"7", "Kim Doe"}});
+  c.PutHistory(kTeamHistory, {{1, 1, 0, 1, 1, 1, {"1.000"}}, {2, 2, 0, 1, 2, 1, {"2.000"}}});
+  c.PutHistory("Team_01-16-2024_10_05_AM_.txt", {{11, 1, 0, 1, 0, 1, {"11.000", "4.000"}},
+                                                 {12, 1, 0, 1, 0, 1, {"12.000", "4.000"}},
+                                                 {13, 1, 0, 1, 0, 1, {"13.000", "4.000"}}});
+  c.StartProgram();
+  c.PickGroup("Team.txt");
+  c.PickHistory("Team_01-16-2024_10_05_AM_.txt");
+  c.PickHistory(kTeamHistory);
+  c.EnterScore("7", "35", "3");
+  ASSERT_TRUE(c.Messages().empty());
+  const auto rows = c.StoredRows(kTeamHistory);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[2].keys, (std::array<int16_t, 6>{0, 7, 0, 1, 3, 8}));
+  EXPECT_EQ(rows[2].values, (std::array<int32_t, 9>{35, 0, 0, 0, 0, 0, 0, 0, 0}));
+  const auto seqs = Seqs(c);
+  EXPECT_EQ(seqs, (std::vector<std::string>{"1", "2"})) << "the score's SEQ is blank";
+  const auto line = c.CanvasLineWith("Kim Doe");
+  ASSERT_TRUE(line);
+  EXPECT_EQ(line->substr(0, 6), "      ");
+}
+
 TEST(ScoreEntry, TypedNumbersRoundHalfToEven) {
   struct Case {
     const char *athlete, *score, *testId;

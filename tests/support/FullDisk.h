@@ -18,6 +18,7 @@ class ForwardingFileSystem : public FileSystem {
   bool Exists(const std::string& path) override { return real_.Exists(path); }
   bool MakeFolders(const std::string& path) override { return real_.MakeFolders(path); }
   bool RemoveFile(const std::string& path) override { return real_.RemoveFile(path); }
+  bool IsReadOnly(const std::string& path) override { return real_.IsReadOnly(path); }
   std::vector<std::string> FileNamesIn(const std::string& folder) override { return real_.FileNamesIn(folder); }
   std::string StartFolder() override { return real_.StartFolder(); }
   char Separator() const override { return real_.Separator(); }
@@ -47,6 +48,31 @@ class FullDisk {
 
  private:
   FullDiskFileSystem disk_;
+  ScopedFileSystem scope_;
+};
+
+// Group files and histories cannot be removed, as when Linux marks them
+// immutable or another program holds them open on Windows; earlier versions
+// in Previous still can.
+class UndeletableFileSystem final : public ForwardingFileSystem {
+ public:
+  bool RemoveFile(const std::string& path) override {
+    if (path.find("Previous") != std::string::npos) return ForwardingFileSystem::RemoveFile(path);
+    ++refusedRemovals;
+    return false;
+  }
+
+  int refusedRemovals = 0;
+};
+
+// The undeletable files in the program's place while this lives.
+class UndeletableFiles {
+ public:
+  UndeletableFiles() : scope_(files_) {}
+  int RefusedRemovals() const { return files_.refusedRemovals; }
+
+ private:
+  UndeletableFileSystem files_;
   ScopedFileSystem scope_;
 };
 

@@ -55,6 +55,29 @@ std::string FirstCanvasLine(WindowHarness& w) {
 class KeyboardTest : public QObject {
   Q_OBJECT
  private slots:
+  // The entry picked in a list is selected whole, as Windows selects it, so
+  // that a name typed at once replaces "New Group"; with the mouse or the keys.
+  void aPickedEntryIsReplacedByWhatIsTypedNext() {
+    for (bool keys : {false, true}) {
+      WindowHarness w;
+      w.Start();
+      auto* groups = w.As<QComboBox>("Combo1");
+      if (keys) {
+        groups->setFocus(Qt::MouseFocusReason);
+        Press(Qt::Key_F4);
+        QTRY_VERIFY(groups->view()->isVisible());
+        QTest::keyClick(groups->view(), Qt::Key_Return);  // the first entry
+        QTRY_VERIFY(!groups->view()->isVisible());
+      } else {
+        w.Choose("Combo1", QStringLiteral("New Group"));
+      }
+      QCOMPARE(groups->currentText(), QStringLiteral("New Group"));
+      TypeHere(QStringLiteral("Relay Team"));
+      QCOMPARE(groups->currentText(), QStringLiteral("Relay Team"));
+      QCOMPARE(w.form().Combo1.Text(), std::string("Relay Team"));
+    }
+  }
+
   void aGroupPickedScrolledAndTypedIntoWithoutTheMouse() {
     WindowHarness w;
     fs::create_directories(w.Folder() / "UserData");

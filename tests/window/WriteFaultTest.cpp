@@ -136,8 +136,8 @@ class WriteFaultTest : public QObject {
     TypeBoxes(w, {"3", "21"});
     w.Click("Command_Enter");
     QCOMPARE(messages(), QStringList());
-    // Row 3 keeps the SEQ that the upload gave it.
-    const std::string scoreRow = HistoryLine({3, 3, 0, 1, 1, 8}, {"21"});
+    // Row 3 keeps nothing of the upload shown before: a typed score has no SEQ.
+    const std::string scoreRow = HistoryLine({0, 3, 0, 1, 1, 8}, {"21"});
     QCOMPARE(ReadBytes(timerData / kOldHistory), history + oldRows + scoreRow);
     QCOMPARE(shown(6, 80), std::optional<std::string>("21"));
 
