@@ -36,7 +36,12 @@ std::optional<std::string> KeepPreviousVersion(const std::string& path, const Lo
   // whatever the clock said when each was made.
   uint64_t number = NextVersionNumber(fs.FileNamesIn(folder));
   std::string copy = JoinPath(folder, MakeVersionName(file.name, now, number));
-  while (fs.Exists(copy)) copy = JoinPath(folder, MakeVersionName(file.name, now, ++number));
+  while (fs.Exists(copy)) {
+    // Only after a name made by hand with the highest number: the copies
+    // beyond it share that number, and the time in their names orders them.
+    if (number == kHighestVersionNumber) return std::nullopt;
+    copy = JoinPath(folder, MakeVersionName(file.name, now, ++number));
+  }
   if (!fs.WriteFileReplacing(copy, *bytes)) return std::nullopt;
   return copy;
 }
