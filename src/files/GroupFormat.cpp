@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "files/StoredText.h"
-#include "base/Numbers.h"
 #include "base/StartListRows.h"
 
 namespace rc {
@@ -39,16 +38,24 @@ GroupFileContents ParseGroupFile(std::string_view bytes) {
     contents.readError = true;
     return contents;
   }
+  std::vector<bool> taken(kAthleteRows, false);
   for (size_t next = kTestCount + 1; next < lines.size(); ++next) {
-    auto fields = SplitFields(lines[next]);
-    double row = RoundHalfEven(NumericValue(fields[0]));
-    if (!(row >= 0 && row < kAthleteRows)) {
-      std::string text = lines[next];
+    const std::string& line = lines[next];
+    // A line of blanks and commas (editors leave one at the end) holds no athlete.
+    if (line.find_first_not_of(" \t,") == std::string::npos) continue;
+    auto fields = SplitFields(line);
+    // The number must be the whole field, and each row is read once: a
+    // lenient reading made "abc" athlete 0 and "12b" athlete 12, and a
+    // second line for a row silently replaced the athlete read first.
+    const std::optional<int> row = AthleteRowOf(fields[0]);
+    if (!row || taken[static_cast<size_t>(*row)]) {
+      std::string text = line;
       text.erase(text.find_last_not_of(" ,") == std::string::npos ? 0 : text.find_last_not_of(" ,") + 1);
       contents.leftOut.push_back({firstLineNumber + static_cast<int>(next), std::move(text)});
       continue;
     }
-    GroupFileContents::Athlete athlete{static_cast<int>(row), {}};
+    taken[static_cast<size_t>(*row)] = true;
+    GroupFileContents::Athlete athlete{*row, {}};
     for (size_t field = 0; field < 6; ++field) athlete.fields[field] = std::move(fields[field]);
     contents.athletes.push_back(std::move(athlete));
   }
