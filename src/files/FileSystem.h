@@ -24,6 +24,9 @@ class FileSystem {
   virtual bool IsFile(const std::string& path) = 0;    // an existing file, not a folder
   virtual bool IsFolder(const std::string& path) = 0;  // an existing folder
   virtual bool Exists(const std::string& path) = 0;    // anything by that name
+  // The entry itself is a link to elsewhere: a symbolic link, or on Windows
+  // a symbolic link or junction (not any reparse point: cloud files are files).
+  virtual bool IsLink(const std::string& path) = 0;
   // Makes the folder and any missing parents; true when it exists afterwards.
   virtual bool MakeFolders(const std::string& path) = 0;
   virtual bool RemoveFile(const std::string& path) = 0;

@@ -94,6 +94,11 @@ class PosixFileSystem final : public FileSystem {
     return fs::exists(path, error);
   }
 
+  bool IsLink(const std::string& path) override {
+    struct stat entry {};
+    return ::lstat(path.c_str(), &entry) == 0 && S_ISLNK(entry.st_mode);
+  }
+
   bool MakeFolders(const std::string& path) override {
     std::error_code error;
     fs::create_directories(path, error);

@@ -120,6 +120,17 @@ class WindowsFileSystem final : public FileSystem {
 
   bool Exists(const std::string& path) override { return AttributesOf(path) != kMissing; }
 
+  bool IsLink(const std::string& path) override {
+    // The tag of a reparse point comes with its directory entry.
+    WIN32_FIND_DATAW found;
+    HANDLE search = ::FindFirstFileExW(SystemPath(path).c_str(), FindExInfoBasic, &found, FindExSearchNameMatch,
+                                       nullptr, 0);
+    if (search == INVALID_HANDLE_VALUE) return false;
+    ::FindClose(search);
+    return (found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 &&
+           (found.dwReserved0 == IO_REPARSE_TAG_SYMLINK || found.dwReserved0 == IO_REPARSE_TAG_MOUNT_POINT);
+  }
+
   bool MakeFolders(const std::string& path) override {
     // Every leading part in turn; the drive, a server or a folder that is
     // already there simply refuses, and the last check decides.

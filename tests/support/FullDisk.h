@@ -16,6 +16,7 @@ class ForwardingFileSystem : public FileSystem {
   bool IsFile(const std::string& path) override { return real_.IsFile(path); }
   bool IsFolder(const std::string& path) override { return real_.IsFolder(path); }
   bool Exists(const std::string& path) override { return real_.Exists(path); }
+  bool IsLink(const std::string& path) override { return real_.IsLink(path); }
   bool MakeFolders(const std::string& path) override { return real_.MakeFolders(path); }
   bool RemoveFile(const std::string& path) override { return real_.RemoveFile(path); }
   std::vector<std::string> FileNamesIn(const std::string& folder) override { return real_.FileNamesIn(folder); }
