@@ -3,6 +3,7 @@
 // bytes; each implementation converts them at its boundary.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,9 @@ class FileSystem {
   // The entry itself is a link to elsewhere: a symbolic link, or on Windows
   // a symbolic link or junction (not any reparse point: cloud files are files).
   virtual bool IsLink(const std::string& path) = 0;
+  // Seconds since the file was last written, by the system's clock (negative
+  // when it lies in the future); nothing when there is no such file.
+  virtual std::optional<int64_t> SecondsSinceWritten(const std::string& path) = 0;
   // Makes the folder and any missing parents; true when it exists afterwards.
   virtual bool MakeFolders(const std::string& path) = 0;
   virtual bool RemoveFile(const std::string& path) = 0;

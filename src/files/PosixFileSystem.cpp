@@ -6,12 +6,14 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
 
 #include "files/FileSystem.h"
+#include "files/TemporaryFiles.h"
 
 namespace rc {
 namespace {
@@ -21,13 +23,7 @@ namespace fs = std::filesystem;
 std::string TemporaryNameFor(const std::string& path) {
   static std::mt19937_64 generator{std::random_device{}()};
   fs::path target(path);
-  char suffix[32];
-  std::snprintf(suffix, sizeof suffix, ".%016llx.tmp", static_cast<unsigned long long>(generator()));
-  // Appended piece by piece: g++ 12 warns falsely of overlap on "." + name.
-  std::string name(1, '.');
-  name += target.filename().string();
-  name += suffix;
-  return (target.parent_path() / name).string();
+  return (target.parent_path() / TemporaryFileName(target.filename().string(), generator())).string();
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -97,6 +93,12 @@ class PosixFileSystem final : public FileSystem {
   bool IsLink(const std::string& path) override {
     struct stat entry {};
     return ::lstat(path.c_str(), &entry) == 0 && S_ISLNK(entry.st_mode);
+  }
+
+  std::optional<int64_t> SecondsSinceWritten(const std::string& path) override {
+    struct stat entry {};
+    if (::stat(path.c_str(), &entry) != 0) return std::nullopt;
+    return static_cast<int64_t>(std::time(nullptr)) - static_cast<int64_t>(entry.st_mtime);
   }
 
   bool MakeFolders(const std::string& path) override {

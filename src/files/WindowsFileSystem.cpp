@@ -9,11 +9,11 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <random>
 
 #include "files/FileSystem.h"
 #include "files/LongPaths.h"
+#include "files/TemporaryFiles.h"
 #include "files/WideNames.h"
 
 namespace rc {
@@ -34,9 +34,7 @@ std::string TemporaryNameFor(const std::string& path) {
   static std::mt19937_64 generator{std::random_device{}()};
   size_t slash = path.find_last_of("\\/");
   size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
-  char suffix[32];
-  std::snprintf(suffix, sizeof suffix, ".%016llx.tmp", static_cast<unsigned long long>(generator()));
-  return path.substr(0, nameStart) + "." + path.substr(nameStart) + suffix;
+  return path.substr(0, nameStart) + TemporaryFileName(path.substr(nameStart), generator());
 }
 
 bool WriteAll(HANDLE file, std::string_view bytes) {
@@ -129,6 +127,17 @@ class WindowsFileSystem final : public FileSystem {
     ::FindClose(search);
     return (found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 &&
            (found.dwReserved0 == IO_REPARSE_TAG_SYMLINK || found.dwReserved0 == IO_REPARSE_TAG_MOUNT_POINT);
+  }
+
+  std::optional<int64_t> SecondsSinceWritten(const std::string& path) override {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!::GetFileAttributesExW(SystemPath(path).c_str(), GetFileExInfoStandard, &data)) return std::nullopt;
+    FILETIME now;
+    ::GetSystemTimeAsFileTime(&now);
+    auto ticks = [](const FILETIME& t) {
+      return static_cast<int64_t>((static_cast<uint64_t>(t.dwHighDateTime) << 32) | t.dwLowDateTime);
+    };
+    return (ticks(now) - ticks(data.ftLastWriteTime)) / 10'000'000;  // 100 ns ticks
   }
 
   bool MakeFolders(const std::string& path) override {

@@ -17,6 +17,9 @@ class ForwardingFileSystem : public FileSystem {
   bool IsFolder(const std::string& path) override { return real_.IsFolder(path); }
   bool Exists(const std::string& path) override { return real_.Exists(path); }
   bool IsLink(const std::string& path) override { return real_.IsLink(path); }
+  std::optional<int64_t> SecondsSinceWritten(const std::string& path) override {
+    return real_.SecondsSinceWritten(path);
+  }
   bool MakeFolders(const std::string& path) override { return real_.MakeFolders(path); }
   bool RemoveFile(const std::string& path) override { return real_.RemoveFile(path); }
   std::vector<std::string> FileNamesIn(const std::string& folder) override { return real_.FileNamesIn(folder); }
