@@ -31,6 +31,8 @@ class FileSystem {
   // Seconds since the file was last written, by the system's clock (negative
   // when it lies in the future); nothing when there is no such file.
   virtual std::optional<int64_t> SecondsSinceWritten(const std::string& path) = 0;
+  // The size of the file in bytes; nothing when there is no such file.
+  virtual std::optional<uint64_t> FileSize(const std::string& path) = 0;
   // Makes the folder and any missing parents; true when it exists afterwards.
   virtual bool MakeFolders(const std::string& path) = 0;
   virtual bool RemoveFile(const std::string& path) = 0;

@@ -4,6 +4,7 @@
 
 #include "files/StoredText.h"
 #include "base/StartListRows.h"
+#include "base/TextCodec.h"
 
 namespace rc {
 
@@ -49,9 +50,10 @@ GroupFileContents ParseGroupFile(std::string_view bytes) {
     // second line for a row silently replaced the athlete read first.
     const std::optional<int> row = AthleteRowOf(fields[0]);
     if (!row || taken[static_cast<size_t>(*row)]) {
-      std::string text = line;
-      text.erase(text.find_last_not_of(" ,") == std::string::npos ? 0 : text.find_last_not_of(" ,") + 1);
-      contents.leftOut.push_back({firstLineNumber + static_cast<int>(next), std::move(text)});
+      const std::string_view text(line);
+      const size_t end = text.find_last_not_of(" ,");
+      const std::string_view kept = text.substr(0, end == std::string_view::npos ? 0 : end + 1);
+      contents.leftOut.push_back({firstLineNumber + static_cast<int>(next), QuotedBeginning(kept)});
       continue;
     }
     taken[static_cast<size_t>(*row)] = true;

@@ -29,7 +29,8 @@ struct GroupFileContents {
   // Lines of blanks and commas are no athletes and are not listed.
   struct LeftOut {
     int lineNumber = 0;  // in the file, counting from 1
-    std::string text;    // the line, without the blanks and separators at its end
+    std::string text;    // the line, without the blanks and separators at its end; a long
+                         // one only its beginning and "…" (QuotedBeginning)
   };
   std::vector<LeftOut> leftOut;
   // The file ended inside the test names or before the group line: whatever

@@ -101,6 +101,12 @@ class PosixFileSystem final : public FileSystem {
     return static_cast<int64_t>(std::time(nullptr)) - static_cast<int64_t>(entry.st_mtime);
   }
 
+  std::optional<uint64_t> FileSize(const std::string& path) override {
+    struct stat entry {};
+    if (::stat(path.c_str(), &entry) != 0 || !S_ISREG(entry.st_mode)) return std::nullopt;
+    return static_cast<uint64_t>(entry.st_size);
+  }
+
   bool MakeFolders(const std::string& path) override {
     std::error_code error;
     fs::create_directories(path, error);

@@ -140,6 +140,15 @@ class WindowsFileSystem final : public FileSystem {
     return (ticks(now) - ticks(data.ftLastWriteTime)) / 10'000'000;  // 100 ns ticks
   }
 
+  std::optional<uint64_t> FileSize(const std::string& path) override {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!::GetFileAttributesExW(SystemPath(path).c_str(), GetFileExInfoStandard, &data) ||
+        (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+      return std::nullopt;
+    }
+    return (static_cast<uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+  }
+
   bool MakeFolders(const std::string& path) override {
     // Every leading part in turn; the drive, a server or a folder that is
     // already there simply refuses, and the last check decides.

@@ -120,6 +120,13 @@ TEST(GroupFormat, LinesAfterStart) {
        {{0, {"0", "Zed", "", "", "", ""}}, {7, {"7", "", "", "", "", ""}}, {4, {"4", "Four", "", "", "", ""}}},
        {{14, "abc , Someone"}, {15, "1e3 , Exp"}, {16, "12b , Twelve"}, {19, "NoComma"}, {20, " , Nameless"},
         {21, "-0.7 , Minus"}}},
+      // A long line is named by its beginning.
+      {"a 5 MB line",
+       TenNames() + std::string(5'000'000, 'x') + " , Long , \r\n",
+       false,
+       10,
+       {},
+       {{14, std::string(60, 'x') + "\x85"}}},
       // A row read twice: the first line stays, the later one is named.
       {"a number read twice",
        TenNames() + "5 , Eve First , \r\n6 , Six , \r\n5 , Eve Again , \r\n5.0 , Eve Third , \r\n",

@@ -20,6 +20,7 @@ class ForwardingFileSystem : public FileSystem {
   std::optional<int64_t> SecondsSinceWritten(const std::string& path) override {
     return real_.SecondsSinceWritten(path);
   }
+  std::optional<uint64_t> FileSize(const std::string& path) override { return real_.FileSize(path); }
   bool MakeFolders(const std::string& path) override { return real_.MakeFolders(path); }
   bool RemoveFile(const std::string& path) override { return real_.RemoveFile(path); }
   std::vector<std::string> FileNamesIn(const std::string& folder) override { return real_.FileNamesIn(folder); }
