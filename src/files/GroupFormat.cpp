@@ -24,13 +24,14 @@ std::string BuildGroupFileBytes(const std::string& groupFileName, const std::str
 
 GroupFileContents ParseGroupFile(std::string_view bytes) {
   GroupFileContents contents;
-  const std::vector<std::string> all = SplitFileLines(bytes);
+  std::vector<std::string> all = SplitFileLines(bytes);
   auto start = std::find(all.begin(), all.end(), kStartLine);
   if (start == all.end()) return contents;
   contents.hasStart = true;
-  const std::vector<std::string> lines(start + 1, all.end());
   // File line numbers, from 1: the first line after START is this one.
   const int firstLineNumber = static_cast<int>(start - all.begin()) + 2;
+  all.erase(all.begin(), start + 1);  // moved down, not copied: a line may be megabytes long
+  const std::vector<std::string>& lines = all;
 
   // Ten test names, then the group's name again, which nothing reads.
   size_t names = std::min(lines.size(), static_cast<size_t>(kTestCount));
