@@ -24,6 +24,8 @@ inline constexpr const char* kNameEndMessage = "Invalid File Name: A Name Cannot
 inline constexpr const char* kDeviceNameMessage = "Invalid File Name: ";
 inline constexpr const char* kDeviceNameReason = " Is The Name Of A Device On Windows";
 inline constexpr const char* kFileNameMissingMessage = "File Name Missing";
+// After a file name: a file larger than any start list or history (files/FileIO.h).
+inline constexpr const char* kFileTooLargeMessage = " Is Larger Than 16 MB, Too Large For A Start List Or History: It Was Not Read";
 // Before a file name.
 inline constexpr const char* kDeleteFileQuestion = "Delete File  ";
 // A Delete the file system refused; after a file name: a file the coach locked.

@@ -4,6 +4,14 @@
 
 namespace rc {
 
+std::optional<int> AthleteRowOf(std::string_view number) {
+  double value = 0;
+  if (!ParseWholeNumber(number, value)) return std::nullopt;
+  const double row = RoundHalfEven(value);
+  if (!(row >= 0 && row < kAthleteRows)) return std::nullopt;
+  return static_cast<int>(row);
+}
+
 bool IsListedAthlete(const AthleteRow& row) { return !row[0].empty() && NumericValue(row[0]) < kAthleteRows; }
 
 std::string ListedNumber(const AthleteRow& row) { return FormatSignedNumber(NumericValue(row[0])); }

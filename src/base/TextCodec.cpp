@@ -98,4 +98,40 @@ std::string Utf16ToCp1252(std::u16string_view utf16) {
   return out;
 }
 
+namespace {
+
+// true when text holds UTF-8 of more than one byte a character and nothing
+// else that UTF-8 cannot hold; a sequence cut off at its end still counts.
+bool LooksLikeUtf8(std::string_view text) {
+  bool multibyte = false;
+  for (size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const size_t length = lead < 0x80                    ? 1
+                          : lead >= 0xC2 && lead <= 0xDF ? 2
+                          : lead >= 0xE0 && lead <= 0xEF ? 3
+                          : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                         : 0;
+    if (length == 0) return false;
+    for (size_t k = 1; k < length && i + k < text.size(); ++k) {
+      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+    }
+    multibyte = multibyte || length > 1;
+    i += length;
+  }
+  return multibyte;
+}
+
+bool IsUtf8Continuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
+}  // namespace
+
+std::string QuotedBeginning(std::string_view text, size_t most) {
+  if (text.size() <= most) return std::string(text);
+  size_t cut = most;
+  if (LooksLikeUtf8(text.substr(0, most + 3))) {
+    while (cut > 0 && IsUtf8Continuation(text[cut])) --cut;
+  }
+  return std::string(text.substr(0, cut)) + "\x85";  // "…" in Windows-1252
+}
+
 }  // namespace rc

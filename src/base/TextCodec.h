@@ -17,4 +17,10 @@ std::u16string Cp1252ToUtf16(std::string_view bytes);
 // a lone surrogate too) becomes "?".
 std::string Utf16ToCp1252(std::u16string_view utf16);
 
+// At most the first `most` bytes of text, then "…" when there was more: a
+// line quoted in a message. The cut falls between characters: between
+// bytes for the program's Windows-1252, before a character's first byte when
+// the text is UTF-8 (a file written by another program).
+std::string QuotedBeginning(std::string_view text, size_t most = 60);
+
 }  // namespace rc

@@ -3,8 +3,7 @@
 #include <algorithm>
 
 #include "base/Messages.h"
-#include "base/Numbers.h"
-#include "base/Tables.h"
+#include "base/StartListRows.h"
 
 namespace rc {
 namespace {
@@ -28,12 +27,6 @@ std::string StorageProblem(const std::string& text, const std::string& label, bo
   return {};
 }
 
-std::optional<int> TypedAthleteRow(const std::string& text) {
-  double value = 0;
-  if (!ParseWholeNumber(text, value)) return std::nullopt;
-  const double row = RoundHalfEven(value);
-  if (!(row >= 0 && row < kAthleteRows)) return std::nullopt;
-  return static_cast<int>(row);
-}
+std::optional<int> TypedAthleteRow(const std::string& text) { return AthleteRowOf(text); }
 
 }  // namespace rc

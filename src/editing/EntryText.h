@@ -17,9 +17,8 @@ std::string WithoutTrailingLineEnds(std::string text);
 // nothing. Athlete fields (splitAtCommas) may not hold a comma either.
 std::string StorageProblem(const std::string& text, const std::string& label, bool splitAtCommas);
 
-// The start-list row an athlete number typed names: the text must be wholly
-// a number (blanks around it allowed) that rounds, halves to even, to 0..199
-// ("007" and "12.5" name rows 7 and 12). Nothing for any other text.
+// The start-list row an athlete number typed names: the rule a group file's
+// line is read by too (base/StartListRows.h, AthleteRowOf).
 std::optional<int> TypedAthleteRow(const std::string& text);
 
 }  // namespace rc

@@ -25,6 +25,11 @@ std::optional<std::string> ReadWholeFile(const std::string& path) { return Files
 
 bool IsFolder(const std::string& path) { return Files().IsFolder(path); }
 
+bool IsTooLargeToRead(const std::string& path) {
+  const auto size = Files().FileSize(path);
+  return size && *size > kLargestStoredFile;
+}
+
 std::string JoinPath(const std::string& folder, const std::string& name) {
   if (folder.empty()) return name;
   const char separator = Files().Separator();

@@ -2,6 +2,7 @@
 // (files/FileSystem.h). Paths are joined with the platform's separator.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,15 @@ namespace rc {
 // any) is then untouched and no temporary file is left behind. A replaced
 // file keeps its permissions.
 bool WriteFileReplacing(const std::string& path, std::string_view bytes);
+
+// The largest start list or history the program reads: 200 athletes (or
+// 199 result rows) on lines of 80 000 bytes, far more than anything the
+// program or the timer writes. A larger file is none of the program's, and
+// reading it would hold the window up.
+inline constexpr uint64_t kLargestStoredFile = 16 * 1024 * 1024;
+
+// true when the file at path is larger than kLargestStoredFile.
+bool IsTooLargeToRead(const std::string& path);
 
 // The file's bytes, or nothing when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::string& path);

@@ -3,6 +3,7 @@
 // bytes; each implementation converts them at its boundary.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,14 @@ class FileSystem {
   virtual bool IsFile(const std::string& path) = 0;    // an existing file, not a folder
   virtual bool IsFolder(const std::string& path) = 0;  // an existing folder
   virtual bool Exists(const std::string& path) = 0;    // anything by that name
+  // The entry itself is a link to elsewhere: a symbolic link, or on Windows
+  // a symbolic link or junction (not any reparse point: cloud files are files).
+  virtual bool IsLink(const std::string& path) = 0;
+  // Seconds since the file was last written, by the system's clock (negative
+  // when it lies in the future); nothing when there is no such file.
+  virtual std::optional<int64_t> SecondsSinceWritten(const std::string& path) = 0;
+  // The size of the file in bytes; nothing when there is no such file.
+  virtual std::optional<uint64_t> FileSize(const std::string& path) = 0;
   // Makes the folder and any missing parents; true when it exists afterwards.
   virtual bool MakeFolders(const std::string& path) = 0;
   // false, and the file stays, when it cannot be removed or is read-only.

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "files/StoredText.h"
-#include "base/Numbers.h"
 #include "base/StartListRows.h"
+#include "base/TextCodec.h"
 
 namespace rc {
 
@@ -24,13 +24,14 @@ std::string BuildGroupFileBytes(const std::string& groupFileName, const std::str
 
 GroupFileContents ParseGroupFile(std::string_view bytes) {
   GroupFileContents contents;
-  const std::vector<std::string> all = SplitFileLines(bytes);
+  std::vector<std::string> all = SplitFileLines(bytes);
   auto start = std::find(all.begin(), all.end(), kStartLine);
   if (start == all.end()) return contents;
   contents.hasStart = true;
-  const std::vector<std::string> lines(start + 1, all.end());
   // File line numbers, from 1: the first line after START is this one.
   const int firstLineNumber = static_cast<int>(start - all.begin()) + 2;
+  all.erase(all.begin(), start + 1);  // moved down, not copied: a line may be megabytes long
+  const std::vector<std::string>& lines = all;
 
   // Ten test names, then the group's name again, which nothing reads.
   size_t names = std::min(lines.size(), static_cast<size_t>(kTestCount));
@@ -39,16 +40,25 @@ GroupFileContents ParseGroupFile(std::string_view bytes) {
     contents.readError = true;
     return contents;
   }
+  std::vector<bool> taken(kAthleteRows, false);
   for (size_t next = kTestCount + 1; next < lines.size(); ++next) {
-    auto fields = SplitFields(lines[next]);
-    double row = RoundHalfEven(NumericValue(fields[0]));
-    if (!(row >= 0 && row < kAthleteRows)) {
-      std::string text = lines[next];
-      text.erase(text.find_last_not_of(" ,") == std::string::npos ? 0 : text.find_last_not_of(" ,") + 1);
-      contents.leftOut.push_back({firstLineNumber + static_cast<int>(next), std::move(text)});
+    const std::string& line = lines[next];
+    // A line of blanks and commas (editors leave one at the end) holds no athlete.
+    if (line.find_first_not_of(" \t,") == std::string::npos) continue;
+    auto fields = SplitFields(line);
+    // The number must be the whole field, and each row is read once: a
+    // lenient reading made "abc" athlete 0 and "12b" athlete 12, and a
+    // second line for a row silently replaced the athlete read first.
+    const std::optional<int> row = AthleteRowOf(fields[0]);
+    if (!row || taken[static_cast<size_t>(*row)]) {
+      const std::string_view text(line);
+      const size_t end = text.find_last_not_of(" ,");
+      const std::string_view kept = text.substr(0, end == std::string_view::npos ? 0 : end + 1);
+      contents.leftOut.push_back({firstLineNumber + static_cast<int>(next), QuotedBeginning(kept)});
       continue;
     }
-    GroupFileContents::Athlete athlete{static_cast<int>(row), {}};
+    taken[static_cast<size_t>(*row)] = true;
+    GroupFileContents::Athlete athlete{*row, {}};
     for (size_t field = 0; field < 6; ++field) athlete.fields[field] = std::move(fields[field]);
     contents.athletes.push_back(std::move(athlete));
   }

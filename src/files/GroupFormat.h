@@ -22,12 +22,15 @@ struct GroupFileContents {
   };
   bool hasStart = false;               // false: the file holds no "START" line
   std::vector<std::string> testNames;  // the names read, at most ten
-  std::vector<Athlete> athletes;       // in file order; a later line for a row overwrites an earlier one
-  // Athlete lines whose number names no row (negative, or 200 and above):
-  // read past and left out, so the athletes after them still load.
+  std::vector<Athlete> athletes;       // in file order, each row once
+  // Athlete lines whose number field is not wholly a number naming a row
+  // (base/StartListRows.h, AthleteRowOf), and later lines for a row already
+  // read: read past and left out, so the athletes after them still load.
+  // Lines of blanks and commas are no athletes and are not listed.
   struct LeftOut {
     int lineNumber = 0;  // in the file, counting from 1
-    std::string text;    // the line, without the blanks and separators at its end
+    std::string text;    // the line, without the blanks and separators at its end; a long
+                         // one only its beginning and "…" (QuotedBeginning)
   };
   std::vector<LeftOut> leftOut;
   // The file ended inside the test names or before the group line: whatever

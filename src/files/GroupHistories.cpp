@@ -15,7 +15,8 @@ GroupHistories ReadGroupHistories(const std::string& timerDataPath, const std::s
   for (const std::string& name : ListTextFiles(timerDataPath, groupBase + "_")) {
     auto stamp = ParseHistoryStamp(name, groupBase);
     if (!stamp) continue;
-    auto bytes = ReadWholeFile(JoinPath(timerDataPath, name));
+    const std::string path = JoinPath(timerDataPath, name);
+    auto bytes = IsTooLargeToRead(path) ? std::nullopt : ReadWholeFile(path);
     HistoryFileContents contents = bytes ? ParseHistoryFile(*bytes) : HistoryFileContents{};
     if (!bytes || !contents.hasStart || contents.readError) {
       histories.unreadable.push_back(name);

@@ -6,12 +6,12 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <random>
 
 #include "files/FileSystem.h"
+#include "files/TemporaryFiles.h"
 
 namespace rc {
 namespace {
@@ -21,13 +21,7 @@ namespace fs = std::filesystem;
 std::string TemporaryNameFor(const std::string& path) {
   static std::mt19937_64 generator{std::random_device{}()};
   fs::path target(path);
-  char suffix[32];
-  std::snprintf(suffix, sizeof suffix, ".%016llx.tmp", static_cast<unsigned long long>(generator()));
-  // Appended piece by piece: g++ 12 warns falsely of overlap on "." + name.
-  std::string name(1, '.');
-  name += target.filename().string();
-  name += suffix;
-  return (target.parent_path() / name).string();
+  return (target.parent_path() / TemporaryFileName(target.filename().string(), generator())).string();
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -49,12 +43,28 @@ constexpr mode_t kWriteBits = S_IWUSR | S_IWGRP | S_IWOTH;
 class PosixFileSystem final : public FileSystem {
  public:
   std::optional<std::string> ReadWholeFile(const std::string& path) override {
-    std::error_code error;
-    if (!fs::is_regular_file(path, error)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
+    // Only a file: opening a named pipe would wait for a writer.
+    struct stat entry {};
+    if (::stat(path.c_str(), &entry) != 0 || !S_ISREG(entry.st_mode)) return std::nullopt;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return std::nullopt;
+    std::string bytes;
+    bool ok = ::fstat(fd, &entry) == 0 && S_ISREG(entry.st_mode);
+    // In blocks into a buffer sized once: a character at a time took a
+    // tenth of a second for the largest file read.
+    if (ok) bytes.reserve(static_cast<size_t>(entry.st_size));
+    char buffer[1 << 16];
+    while (ok) {
+      const ssize_t n = ::read(fd, buffer, sizeof buffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        ok = n == 0;
+        break;
+      }
+      bytes.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    if (!ok) return std::nullopt;
     return bytes;
   }
 
@@ -92,6 +102,23 @@ class PosixFileSystem final : public FileSystem {
   bool Exists(const std::string& path) override {
     std::error_code error;
     return fs::exists(path, error);
+  }
+
+  bool IsLink(const std::string& path) override {
+    struct stat entry {};
+    return ::lstat(path.c_str(), &entry) == 0 && S_ISLNK(entry.st_mode);
+  }
+
+  std::optional<int64_t> SecondsSinceWritten(const std::string& path) override {
+    struct stat entry {};
+    if (::stat(path.c_str(), &entry) != 0) return std::nullopt;
+    return static_cast<int64_t>(std::time(nullptr)) - static_cast<int64_t>(entry.st_mtime);
+  }
+
+  std::optional<uint64_t> FileSize(const std::string& path) override {
+    struct stat entry {};
+    if (::stat(path.c_str(), &entry) != 0 || !S_ISREG(entry.st_mode)) return std::nullopt;
+    return static_cast<uint64_t>(entry.st_size);
   }
 
   bool MakeFolders(const std::string& path) override {

@@ -31,12 +31,19 @@ std::optional<std::string> KeepPreviousVersion(const std::string& path, const Lo
   if (replacement && *replacement == *bytes) return std::string();  // nothing would be lost
   const SplitPath file = Split(path);
   const std::string folder = JoinPath(file.folder, kPreviousFolder);
-  if (!fs.MakeFolders(folder)) return std::nullopt;
+  // A Previous that links elsewhere would take the copy, and later its
+  // pruning, out of the data folder: the version is not kept there.
+  if (fs.IsLink(folder) || !fs.MakeFolders(folder)) return std::nullopt;
   // Numbered after every copy in the folder, so that the newest is known
   // whatever the clock said when each was made.
   uint64_t number = NextVersionNumber(fs.FileNamesIn(folder));
   std::string copy = JoinPath(folder, MakeVersionName(file.name, now, number));
-  while (fs.Exists(copy)) copy = JoinPath(folder, MakeVersionName(file.name, now, ++number));
+  while (fs.Exists(copy)) {
+    // Only after a name made by hand with the highest number: the copies
+    // beyond it share that number, and the time in their names orders them.
+    if (number == kHighestVersionNumber) return std::nullopt;
+    copy = JoinPath(folder, MakeVersionName(file.name, now, ++number));
+  }
   if (!fs.WriteFileReplacing(copy, *bytes)) return std::nullopt;
   return copy;
 }
@@ -57,6 +64,7 @@ void DropOldVersions(const std::string& path, const std::string& kept) {
   FileSystem& fs = Files();
   const SplitPath file = Split(path);
   const std::string folder = JoinPath(file.folder, kPreviousFolder);
+  if (fs.IsLink(folder)) return;  // pruning never deletes in another folder
   std::vector<std::pair<VersionName, std::string>> versions;
   for (std::string& name : fs.FileNamesIn(folder)) {
     auto version = ParseVersionName(name);
@@ -67,8 +75,9 @@ void DropOldVersions(const std::string& path, const std::string& kept) {
             [](const auto& a, const auto& b) { return a.first.MadeBefore(b.first); });
   size_t excess = versions.size() - kKeptVersions;
   for (size_t i = 0; i < versions.size() && excess > 0; ++i) {
-    if (versions[i].second == kept) continue;
-    fs.RemoveFile(JoinPath(folder, versions[i].second));
+    const std::string path = JoinPath(folder, versions[i].second);
+    if (versions[i].second == kept || fs.IsLink(path)) continue;
+    fs.RemoveFile(path);
     --excess;
   }
 }

@@ -8,9 +8,21 @@
 namespace rc {
 namespace {
 
+// true for the digit of a port's device name: 0..9 or a superscript ¹ ² ³,
+// as the program's Windows-1252 byte or, in a name listed on Linux that
+// another program wrote, as its two UTF-8 bytes (such a name is the device
+// once the folder is on Windows).
+bool IsPortDigit(std::string_view digit) {
+  if (digit.size() == 1 && digit[0] >= '0' && digit[0] <= '9') return true;
+  if (digit.size() == 2 && static_cast<unsigned char>(digit[0]) == 0xC2) digit.remove_prefix(1);
+  if (digit.size() != 1) return false;
+  const unsigned char byte = static_cast<unsigned char>(digit[0]);
+  return byte == 0xB9 || byte == 0xB2 || byte == 0xB3;
+}
+
 // The device Windows opens for a name whose part before its first dot
-// (blanks at its end dropped) is CON, PRN, AUX, NUL, COM1..COM9 or
-// LPT1..LPT9 in any case, with the superscript digits ¹ ² ³ counting as
+// (blanks at its end dropped) is CON, PRN, AUX, NUL, COM0..COM9 or
+// LPT0..LPT9 in any case, with the superscript digits ¹ ² ³ counting as
 // digits there: "COM1.txt" is the serial port, not a file. Empty for any
 // other name.
 std::string DeviceNameIn(const std::string& name) {
@@ -21,9 +33,9 @@ std::string DeviceNameIn(const std::string& name) {
   for (const char* device : {"CON", "PRN", "AUX", "NUL"}) {
     if (folded == device) return std::string(base);
   }
-  if (folded.size() == 4 && (folded.compare(0, 3, "COM") == 0 || folded.compare(0, 3, "LPT") == 0)) {
-    const unsigned char digit = static_cast<unsigned char>(folded[3]);
-    if ((digit >= '1' && digit <= '9') || digit == 0xB9 || digit == 0xB2 || digit == 0xB3) return std::string(base);
+  if (folded.size() >= 4 && (folded.compare(0, 3, "COM") == 0 || folded.compare(0, 3, "LPT") == 0) &&
+      IsPortDigit(std::string_view(folded).substr(3))) {
+    return std::string(base);
   }
   return {};
 }

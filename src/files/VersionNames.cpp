@@ -11,7 +11,7 @@ namespace rc {
 namespace {
 
 constexpr size_t kStampLength = 20;       // "_2026-12-12_21-40-05"
-constexpr size_t kLongestNumber = 18;     // digits of a copy's number
+constexpr size_t kLongestNumber = 18;     // digits of a copy's number, kHighestVersionNumber
 constexpr size_t kLongestCounter = 5;     // digits of an earlier release's counter
 constexpr size_t kOldLongestCounter = 6;  // "_99999", as earlier releases reserved it
 
@@ -59,7 +59,8 @@ bool ParseStamp(const std::string& text, LocalDateTime& when) {
   return true;
 }
 
-// The digits at the end of text after marker, at most max of them; 0 length when there are none.
+// The digits at the end of text after marker, at most max of them; 0 length when there are none
+// (or more).
 size_t TrailingDigits(const std::string& text, const std::string& marker, size_t max) {
   size_t digits = 0;
   while (digits < text.size() && digits <= max && text[text.size() - 1 - digits] >= '0' &&
@@ -91,9 +92,14 @@ std::optional<VersionName> ParseVersionName(const std::string& name) {
   const SplitName split = Split(name);
   version.extension = split.extension;
   std::string rest = split.stem;
-  if (size_t digits = TrailingDigits(rest, "_v", kLongestNumber)) {
-    version.number = std::stoull(rest.substr(rest.size() - digits));
-    if (version.number == 0) return std::nullopt;
+  if (size_t digits = TrailingDigits(rest, "_v", std::string::npos)) {
+    // A number longer than ours was made by hand: an older version, not one
+    // the numbering counts from (it would run out of digits, or of uint64_t).
+    if (digits <= kLongestNumber) {
+      version.number = std::stoull(rest.substr(rest.size() - digits));
+      if (version.number == 0) return std::nullopt;
+    }
+    version.numbered = true;
     rest.resize(rest.size() - digits - 2);
   } else if (size_t counter = TrailingDigits(rest, "_", kLongestCounter);
              counter > 0 && rest.size() >= counter + 1 + kStampLength &&
@@ -111,18 +117,18 @@ std::optional<VersionName> ParseVersionName(const std::string& name) {
 bool IsVersionOfFile(const VersionName& version, const std::string& fileName) {
   const SplitName file = Split(fileName);
   if (!SameName(version.extension, file.extension)) return false;
-  if (version.number > 0) return SameName(version.pool, PoolOf(file));
+  if (version.numbered) return SameName(version.pool, PoolOf(file));
   return SameName(version.pool, file.stem.substr(0, OldPoolRoom(file.extension)));
 }
 
 bool IsOnlyVersionOf(const VersionName& version, const std::string& fileName) {
   if (!IsVersionOfFile(version, fileName)) return false;
   const SplitName file = Split(fileName);
-  return version.number > 0 || file.stem.size() <= OldPoolRoom(file.extension);
+  return version.numbered || file.stem.size() <= OldPoolRoom(file.extension);
 }
 
 std::string FileNameOfVersion(const VersionName& version) {
-  const bool mayBeShortened = version.number > 0 ? version.pool.size() == PoolRoom(version.extension)
+  const bool mayBeShortened = version.numbered ? version.pool.size() == PoolRoom(version.extension)
                                                  : version.pool.size() >= OldPoolRoom(version.extension);
   return mayBeShortened ? std::string() : version.pool + version.extension;
 }
@@ -132,7 +138,7 @@ uint64_t NextVersionNumber(const std::vector<std::string>& names) {
   for (const std::string& name : names) {
     if (auto version = ParseVersionName(name)) highest = std::max(highest, version->number);
   }
-  return highest + 1;
+  return std::min(highest, kHighestVersionNumber - 1) + 1;
 }
 
 bool IsVersionOf(const std::string& versionName, const std::string& fileName) {

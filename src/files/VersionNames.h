@@ -10,6 +10,8 @@
 // of its own. Earlier releases named versions without the number
 // ("Sprinters_2026-12-12_21-40-05.txt", a second in the same second "..._2")
 // and cut long names short without a checksum; such names are still read.
+// So is a name whose number has more digits than the program's numbers
+// (kHighestVersionNumber): a name made by hand, taken as an older version.
 #pragma once
 
 #include <cstdint>
@@ -21,11 +23,16 @@
 
 namespace rc {
 
+// The highest number the program gives a copy: 18 digits, the room its names keep for it.
+inline constexpr uint64_t kHighestVersionNumber = 999'999'999'999'999'999;
+
 struct VersionName {
   std::string pool;       // the part that names the file: its name less the extension, shortened when long
   std::string extension;  // the file's, with its dot; empty for none
   LocalDateTime when;     // the date and time of the copy, as the PC's clock had it
-  uint64_t number = 0;    // the copy's number in its folder; 0 for a name of an earlier release
+  uint64_t number = 0;    // the copy's number in its folder; 0 for a name of an earlier release,
+                          // and for a number longer than the program's own
+  bool numbered = false;  // named as this program names copies, "_v" and a number of any length
   int counter = 1;        // earlier releases: 2, 3, ... for further copies in one second
 
   // Made before: every numbered copy after every copy of earlier releases;
@@ -51,7 +58,8 @@ bool IsOnlyVersionOf(const VersionName& version, const std::string& fileName);
 // when that name was shortened, and only the file's bytes can say.
 std::string FileNameOfVersion(const VersionName& version);
 
-// The number the next copy made in a folder holding these names gets.
+// The number the next copy made in a folder holding these names gets: one
+// above the highest, never above kHighestVersionNumber.
 uint64_t NextVersionNumber(const std::vector<std::string>& names);
 
 // true when versionName is one of the names the program gives copies of fileName.

@@ -9,11 +9,11 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <random>
 
 #include "files/FileSystem.h"
 #include "files/LongPaths.h"
+#include "files/TemporaryFiles.h"
 #include "files/WideNames.h"
 
 namespace rc {
@@ -34,9 +34,7 @@ std::string TemporaryNameFor(const std::string& path) {
   static std::mt19937_64 generator{std::random_device{}()};
   size_t slash = path.find_last_of("\\/");
   size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
-  char suffix[32];
-  std::snprintf(suffix, sizeof suffix, ".%016llx.tmp", static_cast<unsigned long long>(generator()));
-  return path.substr(0, nameStart) + "." + path.substr(nameStart) + suffix;
+  return path.substr(0, nameStart) + TemporaryFileName(path.substr(nameStart), generator());
 }
 
 bool WriteAll(HANDLE file, std::string_view bytes) {
@@ -119,6 +117,37 @@ class WindowsFileSystem final : public FileSystem {
   }
 
   bool Exists(const std::string& path) override { return AttributesOf(path) != kMissing; }
+
+  bool IsLink(const std::string& path) override {
+    // The tag of a reparse point comes with its directory entry.
+    WIN32_FIND_DATAW found;
+    HANDLE search = ::FindFirstFileExW(SystemPath(path).c_str(), FindExInfoBasic, &found, FindExSearchNameMatch,
+                                       nullptr, 0);
+    if (search == INVALID_HANDLE_VALUE) return false;
+    ::FindClose(search);
+    return (found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 &&
+           (found.dwReserved0 == IO_REPARSE_TAG_SYMLINK || found.dwReserved0 == IO_REPARSE_TAG_MOUNT_POINT);
+  }
+
+  std::optional<int64_t> SecondsSinceWritten(const std::string& path) override {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!::GetFileAttributesExW(SystemPath(path).c_str(), GetFileExInfoStandard, &data)) return std::nullopt;
+    FILETIME now;
+    ::GetSystemTimeAsFileTime(&now);
+    auto ticks = [](const FILETIME& t) {
+      return static_cast<int64_t>((static_cast<uint64_t>(t.dwHighDateTime) << 32) | t.dwLowDateTime);
+    };
+    return (ticks(now) - ticks(data.ftLastWriteTime)) / 10'000'000;  // 100 ns ticks
+  }
+
+  std::optional<uint64_t> FileSize(const std::string& path) override {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!::GetFileAttributesExW(SystemPath(path).c_str(), GetFileExInfoStandard, &data) ||
+        (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+      return std::nullopt;
+    }
+    return (static_cast<uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+  }
 
   bool MakeFolders(const std::string& path) override {
     // Every leading part in turn; the drive, a server or a folder that is

@@ -2,6 +2,7 @@
 
 #include "files/FileSystem.h"
 #include "files/FileIO.h"
+#include "files/TemporaryFiles.h"
 #include "shell/Form1.h"
 #include "base/Messages.h"
 
@@ -38,6 +39,8 @@ void Form1::Form_Load() {
   folders_.userData = JoinPath(folders_.program, "UserData");
   folders_.timerData = JoinPath(folders_.program, "TimerData");
   EnsureDataFolders();
+  // Copies a killed write left; a running copy's write in progress is younger.
+  for (const std::string* folder : {&folders_.userData, &folders_.timerData}) RemoveLeftoverTemporaryFiles(*folder);
   FillGroupList();
 
   tickEnabled_ = true;

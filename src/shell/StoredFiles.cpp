@@ -101,6 +101,10 @@ std::optional<std::string> Form1::ReadStoredFile(const std::string& folder, cons
     Message(kFileCancelledMessage);
     return std::nullopt;
   }
+  if (IsTooLargeToRead(path)) {
+    Message(name + kFileTooLargeMessage);
+    return std::nullopt;
+  }
   auto bytes = ReadWholeFile(path);
   if (!bytes) Message(kErrorReadingFileMessage);
   return bytes;

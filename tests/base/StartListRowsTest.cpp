@@ -9,6 +9,21 @@ AthleteRow Row(std::string number, std::string name = "Kim Doe") {
   return AthleteRow{std::move(number), std::move(name), "14", "170", "60", "left", ""};
 }
 
+// Typed for Enter or read from a group file: one rule.
+TEST(StartListRows, AnAthleteNumberNamesARowOnlyWhenWhollyANumberFrom0To199) {
+  struct Case {
+    const char* typed;
+    std::optional<int> row;
+  } cases[] = {
+      {"12", 12},    {"007", 7},    {" 7 ", 7},   {"0", 0},      {"199", 199},
+      {"12.5", 12},  {"13.5", 14},  {"199.4", 199},  // halves to the even neighbour
+      {"199.5", std::nullopt},  {"200", std::nullopt}, {"-1", std::nullopt}, {"-0.7", std::nullopt},
+      {"", std::nullopt},       {"x", std::nullopt},   {"abc", std::nullopt}, {"12b", std::nullopt},
+      {"1e3", std::nullopt},    {"1 2", std::nullopt}, {"+", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(AthleteRowOf(c.typed), c.row) << '"' << c.typed << '"';
+}
+
 // The one rule the start list, its printout, its file and the selection share.
 TEST(StartListRows, ListedAthleteHasANumberBelow200) {
   const struct {

@@ -17,6 +17,26 @@ TEST(TextCodec, Windows1252RoundTrip) {
   EXPECT_EQ(Utf8ToCp1252("a\xC3"), "a?");           // cut-off sequence
 }
 
+// A line in a message: its beginning, cut between characters.
+TEST(TextCodec, QuotedBeginningCutsBetweenCharacters) {
+  const struct {
+    std::string text;
+    size_t most;
+    std::string quoted;
+  } cases[] = {
+      {"short", 60, "short"},
+      {std::string(60, 'x'), 60, std::string(60, 'x')},
+      {std::string(61, 'x'), 60, std::string(60, 'x') + "\x85"},
+      {"Jos\xE9 Mar\xED" "a", 5, "Jos\xE9 \x85"},            // Windows-1252: byte by byte
+      {"\xE9\xE9\xE9\xE9\xE9\xE9", 3, "\xE9\xE9\xE9\x85"},
+      {"Jos\xC3\xA9 Mar\xC3\xAD" "a", 4, "Jos\x85"},        // UTF-8: not inside "é"
+      {"Jos\xC3\xA9 Mar\xC3\xAD" "a", 5, "Jos\xC3\xA9\x85"},
+      {"ab\xE2\x82\xAC\xE2\x82\xAC", 4, "ab\x85"},     // nor inside "€"
+      {"ab\xE2\x82\xAC\xE2\x82\xAC", 5, "ab\xE2\x82\xAC\x85"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(QuotedBeginning(c.text, c.most), c.quoted) << c.text;
+}
+
 // A stored name may hold any byte; shown and saved again it must not change.
 TEST(TextCodec, EveryByteComesBackFromTheWindow) {
   std::string all;

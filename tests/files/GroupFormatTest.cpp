@@ -29,7 +29,7 @@ std::array<std::string, kTestCount> TestNames(std::initializer_list<std::string>
   return all;
 }
 
-// The fields read for a row: the last line naming it wins.
+// The fields read for a row (each row is read once).
 std::optional<Fields> FieldsOf(const GroupFileContents& contents, int row) {
   std::optional<Fields> fields;
   for (const auto& athlete : contents.athletes) {
@@ -55,7 +55,7 @@ TEST(GroupFormat, AnEmptyGroupIsTwentyLines) {
 TEST(GroupFormat, RoundTripKeepsWhatTheFormatCanHold) {
   AthleteTableType athletes{};
   athletes[0] = {"0", "Zero", "", "", "", "", ""};
-  athletes[12] = {"12abc", "  Padded Name  ", " 14", "", "", "misc ", "six"};
+  athletes[12] = {"12", "  Padded Name  ", " 14", "", "", "misc ", "six"};
   athletes[199] = {"199", "Top", "1", "2", "3", "4", ""};
   // A test name is a line of its own: commas and end blanks survive.
   auto names = TestNames({" 100 m, flying "});
@@ -68,7 +68,7 @@ TEST(GroupFormat, RoundTripKeepsWhatTheFormatCanHold) {
   ASSERT_EQ(read.athletes.size(), 3u);
   EXPECT_EQ(FieldsOf(read, 0), (Fields{"0", "Zero", "", "", "", ""}));
   // Blanks at the ends of athlete fields go; field 6 is never stored.
-  EXPECT_EQ(FieldsOf(read, 12), (Fields{"12abc", "Padded Name", "14", "", "", "misc"}));
+  EXPECT_EQ(FieldsOf(read, 12), (Fields{"12", "Padded Name", "14", "", "", "misc"}));
   EXPECT_EQ(FieldsOf(read, 199), (Fields{"199", "Top", "1", "2", "3", "4"}));
 }
 
@@ -104,7 +104,36 @@ TEST(GroupFormat, LinesAfterStart) {
        10,
        {{6, {"6", "Six", "", "", "", ""}}},
        {{14, "200 , Big"}, {16, "199.5 , Round"}}},
-      {"a blank line empties row 0", TenNames() + "0 , Nil , \r\n\r\n", false, 10, {{0, {}}}, {}},
+      // Blank lines (an editor's last one too) are no athletes: athlete 0 stays.
+      {"blank lines are no athletes",
+       TenNames() + "0 , Zed Zero , \r\n\r\n , , , , , , \r\n  \r\n",
+       false,
+       10,
+       {{0, {"0", "Zed Zero", "", "", "", ""}}},
+       {}},
+      // Only a field that is wholly a number names a row: the rest is named, not read as 0 or 12.
+      {"numbers that are not whole numbers",
+       TenNames() + "abc , Someone , \r\n1e3 , Exp , \r\n12b , Twelve , \r\n0 , Zed , \r\n7 , Kim\r\nNoComma\r\n"
+                    " , Nameless , \r\n-0.7 , Minus , \r\n 4 , Four , \r\n",
+       false,
+       10,
+       {{0, {"0", "Zed", "", "", "", ""}}, {7, {"7", "", "", "", "", ""}}, {4, {"4", "Four", "", "", "", ""}}},
+       {{14, "abc , Someone"}, {15, "1e3 , Exp"}, {16, "12b , Twelve"}, {19, "NoComma"}, {20, " , Nameless"},
+        {21, "-0.7 , Minus"}}},
+      // A long line is named by its beginning.
+      {"a 5 MB line",
+       TenNames() + std::string(5'000'000, 'x') + " , Long , \r\n",
+       false,
+       10,
+       {},
+       {{14, std::string(60, 'x') + "\x85"}}},
+      // A row read twice: the first line stays, the later one is named.
+      {"a number read twice",
+       TenNames() + "5 , Eve First , \r\n6 , Six , \r\n5 , Eve Again , \r\n5.0 , Eve Third , \r\n",
+       false,
+       10,
+       {{5, {"5", "Eve First", "", "", "", ""}}, {6, {"6", "Six", "", "", "", ""}}},
+       {{16, "5 , Eve Again"}, {17, "5.0 , Eve Third"}}},
       {"a comma in a name shifts the fields",
        TenNames() + "8 , Doe, Kim , 15 , \r\n",
        false,

@@ -27,7 +27,6 @@ TEST(NameRules, FileNamesThatHoldOnWindowsAndLinux) {
       {"Jos\xE9 N\xFA\xF1" "ez.txt", ""},
       {"CONSOLE.txt", ""},
       {"COM10.txt", ""},
-      {"LPT0.txt", ""},
       {"ACON.txt", ""},
       {"CON_01-15-2024_10_05_AM_.txt", ""},
       {".hidden.txt", ""},
@@ -40,6 +39,15 @@ TEST(NameRules, FileNamesThatHoldOnWindowsAndLinux) {
       {"com9", Device("com9")},
       {"LPT5.txt", Device("LPT5")},
       {"lpt\xB9.txt", Device("lpt\xB9")},
+      {"COM0.txt", Device("COM0")},
+      {"lpt0", Device("lpt0")},
+      {"COM\xB2.txt", Device("COM\xB2")},
+      {"LPT\xB3", Device("LPT\xB3")},
+      {"com\xC2\xB9.txt", Device("com\xC2\xB9")},  // UTF-8 bytes of a name another program wrote
+      {"LPT\xC2\xB3.txt", Device("LPT\xC2\xB3")},
+      {"COM\xB4.txt", ""},                              // ´ is no digit
+      {"COM\xC2\xB4.txt", ""},
+      {"COM00.txt", ""},
       {"Team.", kNameEndMessage},
       {"Team ", kNameEndMessage},
       {"A?B.txt", kNameCharactersMessage},

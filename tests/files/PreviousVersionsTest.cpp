@@ -118,5 +118,37 @@ TEST(PreviousVersions, TheLongestNamesStillGetTheirVersions) {
   }
 }
 
+// A Previous folder that links elsewhere, or a link among the versions:
+// keeping and pruning never follow one out of the data folder.
+TEST(PreviousVersions, KeepingAndPruningNeverActThroughALink) {
+  TempFolder folder, elsewhere;
+  const fs::path history = folder.Path() / kHistory, previous = folder.Path() / "Previous";
+  auto versionName = [](int n) { return "Team_01-15-2024_10_05_AM__2024-01-15_10-05-00_v" + std::to_string(n) + ".txt"; };
+  for (int n = 1; n <= 25; ++n) WriteBytes(elsewhere.Path() / versionName(n), "elsewhere " + std::to_string(n));
+  const std::vector<std::string> elsewhereBefore = FolderNames(elsewhere.Path());
+  WriteBytes(history, "history 0");
+  std::error_code error;
+  fs::create_directory_symlink(elsewhere.Path(), previous, error);
+  if (error) GTEST_SKIP() << "no symbolic links here: " << error.message();
+
+  EXPECT_EQ(Replace(history, "history 1", At(1)), KeptChange::NotKept);
+  EXPECT_EQ(ReadBytes(history), "history 0");
+  DropOldVersions(history.string(), "");
+  EXPECT_EQ(FolderNames(elsewhere.Path()), elsewhereBefore) << "nothing written or deleted through the link";
+
+  // A link among real versions, where the oldest would be: pruning passes it by.
+  fs::remove(previous);
+  fs::create_directory(previous);
+  fs::create_symlink(elsewhere.Path() / versionName(1), previous / versionName(1));
+  for (int n = 2; n <= 20; ++n) WriteBytes(previous / versionName(n), "version " + std::to_string(n));
+  ASSERT_EQ(Replace(history, "history 1", At(1)), KeptChange::Done);
+  const std::vector<std::string> names = FolderNames(previous);
+  EXPECT_EQ(names.size(), 20u);
+  EXPECT_NE(std::find(names.begin(), names.end(), versionName(1)), names.end()) << "the link stays";
+  EXPECT_EQ(std::find(names.begin(), names.end(), versionName(2)), names.end()) << "the oldest file went instead";
+  EXPECT_EQ(FolderNames(elsewhere.Path()), elsewhereBefore);
+  EXPECT_EQ(ReadBytes(elsewhere.Path() / versionName(1)), "elsewhere 1");
+}
+
 }  // namespace
 }  // namespace rc::test

@@ -131,5 +131,47 @@ TEST(VersionPools, VersionsOfEarlierReleasesAreListedAndGoFirst) {
   EXPECT_EQ(versions.back().versionName, oldOfLong);
 }
 
+// A version renamed by hand with a number as long as the program's or longer
+// stopped the numbering: the next copies got names no listing read, so they
+// were neither listed nor pruned. A number longer than ours is an older
+// version; past the highest number the copies keep that number.
+TEST(VersionPools, VersionNumbersOfAnyLengthNeverStopNumberingListingOrPruning) {
+  struct Case {
+    const char* what;
+    std::string number;
+    std::string nextCopy;  // the name of the copy after it
+  } cases[] = {
+      {"longer than ours", "1234567890123456789012345", "Team_2026-03-01_09-00-01_v2.txt"},
+      {"more than 64 bits hold", "99999999999999999999", "Team_2026-03-01_09-00-01_v2.txt"},
+      {"the highest of ours", "999999999999999999", "Team_2026-03-01_09-00-01_v999999999999999999.txt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder folder;
+    const fs::path previous = folder.Path() / "Previous";
+    const std::string team = folder / "Team.txt";
+    ASSERT_TRUE(WriteFileReplacing(team, GroupBytes("Team.txt", 1)));
+    ASSERT_EQ(Replace(team, GroupBytes("Team.txt", 2), At(2026, 0)), KeptChange::Done);
+    const std::string byHand = "Team_2026-03-01_08-59-59_v" + c.number + ".txt";
+    WriteBytes(previous / byHand, GroupBytes("Team.txt", 50));
+
+    ASSERT_EQ(Replace(team, GroupBytes("Team.txt", 3), At(2026, 1)), KeptChange::Done);
+    auto versions = EarlierVersionsOf(folder.Path().string(), StoredKind::GroupFile, "Team.txt");
+    std::vector<std::string> names;
+    for (const auto& v : versions) names.push_back(v.versionName);
+    ASSERT_EQ(names.size(), 3u);
+    EXPECT_EQ(names[0], c.nextCopy) << "the newest first";
+    EXPECT_NE(std::find(names.begin(), names.end(), byHand), names.end()) << "the name made by hand is listed";
+    EXPECT_EQ(VersionEntry(versions[0], false), "03-01-2026 09:00:01   2 athletes; now 3");
+
+    for (int n = 2; n <= 21; ++n) ASSERT_EQ(Replace(team, GroupBytes("Team.txt", 2 + n), At(2026, n)), KeptChange::Done);
+    EXPECT_EQ(FolderNames(previous).size(), 20u) << "pruned";
+    versions = EarlierVersionsOf(folder.Path().string(), StoredKind::GroupFile, "Team.txt");
+    ASSERT_EQ(versions.size(), 20u);
+    EXPECT_EQ(VersionEntry(versions[0], false), "03-01-2026 09:00:21   22 athletes; now 23");
+    EXPECT_FALSE(fs::exists(previous / byHand)) << "the oldest went first";
+  }
+}
+
 }  // namespace
 }  // namespace rc::test

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 
 #include "files/FileIO.h"
@@ -217,6 +218,30 @@ TEST(WindowsFiles, StartFolderIsTheCurrentFolderInWindows1252) {
 // give bytes no stored file holds.
 TEST(WindowsFiles, DevicesAreNeverReadAsFiles) {
   for (const char* device : {"NUL", "\\\\.\\NUL"}) EXPECT_EQ(ReadWholeFile(device), std::nullopt) << device;
+}
+
+// What pruning and the clean-up at start ask of a file: whether it is a
+// link, its size and its age. A symbolic link to a folder is a link; the folder is not.
+TEST(WindowsFiles, LinksSizesAndAges) {
+  TempFolder folder;
+  const std::string file = In(folder, "Team.txt");
+  ASSERT_TRUE(WriteFileReplacing(file, "12345"));
+  EXPECT_EQ(Files().FileSize(file), 5u);
+  EXPECT_FALSE(Files().FileSize(In(folder, "none.txt")));
+  EXPECT_FALSE(Files().IsLink(file));
+  EXPECT_FALSE(Files().IsLink(folder.Path().string()));
+  fs::last_write_time(folder.Path() / "Team.txt", fs::file_time_type::clock::now() - std::chrono::hours(2));
+  const auto age = Files().SecondsSinceWritten(file);
+  ASSERT_TRUE(age);
+  EXPECT_GE(*age, 2 * 3600 - 60);
+  EXPECT_LE(*age, 2 * 3600 + 60);
+
+  fs::create_directory(folder.Path() / "Target");
+  std::error_code error;
+  fs::create_directory_symlink(folder.Path() / "Target", folder.Path() / "Previous", error);
+  if (error) GTEST_SKIP() << "no symbolic links here: " << error.message();
+  EXPECT_TRUE(Files().IsLink(In(folder, "Previous")));
+  EXPECT_FALSE(Files().IsLink(In(folder, "Target")));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "base/Messages.h"
 #include "base/TextCodec.h"
+#include "files/FileIO.h"
 #include "files/FileTestSupport.h"
 #include "support/Coach.h"
 
@@ -82,6 +83,44 @@ TEST(GroupFile, AFileThatCannotBeReadWholeIsShownAsReadAndNotWrittenUnasked) {
     EXPECT_EQ(c.Questions(), std::vector<std::string>{std::string("G.txt") + kReplaceGroupQuestion});
     EXPECT_EQ(c.Read(c.UserData("G.txt")), k.bytes);
   }
+}
+
+// A 5 MB line held the window up for half a minute in the message naming
+// it, and nothing bounded what was read: a file larger than any start list
+// or history is refused, a left-out line quoted by its beginning only.
+TEST(GroupFile, LongLinesAndLargeFilesAreReadWithABound) {
+  Coach c(Coach::Start::Later);
+  std::string longLine = GroupFileBytes("Long.txt", {{"1", "Ann"}});
+  longLine += std::string(5'000'000, 'x') + " , Long , \r\n";
+  c.Write(c.UserData("Long.txt"), longLine);
+  const std::string big = GroupFileBytes("Big.txt", {{"1", "Ann"}}) + std::string(kLargestStoredFile, ' ');
+  c.Write(c.UserData("Big.txt"), big);
+  c.PutGroup("Team.txt", {{"1", "Ann"}});
+  const std::string history = "Team_01-15-2024_10_05_AM_.txt";
+  c.Write(c.TimerData(history),
+          HistoryFileBytes(history, {{1, 1, 0, 1, 1, 1, {"1.000"}}}) + std::string(kLargestStoredFile, ' '));
+  c.StartProgram();
+
+  c.PickGroup("Long.txt");
+  EXPECT_EQ(c.Messages(), std::vector<std::string>{"Long.txt: Line 22 Cannot Be Read And Is Left Out: " +
+                                                   std::string(60, 'x') + "\x85"});
+  EXPECT_TRUE(c.CanvasLineWith("Ann"));
+
+  c.ClearBoxes();
+  c.PickGroup("Big.txt");
+  EXPECT_EQ(c.Messages(), std::vector<std::string>{std::string("Big.txt") + kFileTooLargeMessage});
+  EXPECT_FALSE(c.CanvasLineWith("Ann"));
+  c.TypeAthlete({"9", "New"});
+  c.Press(c.form.Command_Enter);  // Cancel: the file is bound to nothing
+  EXPECT_EQ(c.Questions(), std::vector<std::string>{std::string("Big.txt") + kReplaceGroupQuestion});
+  EXPECT_EQ(c.Read(c.UserData("Big.txt")), big);
+
+  c.ClearBoxes();
+  c.PickGroup("Team.txt");
+  c.PickHistory(history);
+  ASSERT_FALSE(c.Messages().empty());
+  for (const std::string& message : c.Messages()) EXPECT_EQ(message, history + kFileTooLargeMessage);
+  EXPECT_FALSE(c.CanvasLineWith("1.000"));
 }
 
 TEST(GroupFile, AMissingFileIsAskedAboutFirst) {

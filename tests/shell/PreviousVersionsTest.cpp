@@ -105,5 +105,23 @@ TEST(PreviousVersions, ThePreviousFoldersAreInNoList) {
   EXPECT_EQ(s.ListItems(s.form.Combo2), std::vector<std::string>{kHistory});
 }
 
+// A Previous folder that links elsewhere: the version is not kept there, so
+// nothing is written, and nothing is pruned in the folder it points to.
+TEST(PreviousVersions, APreviousFolderThatLinksElsewhereTakesNoCopyAndLosesNoFile) {
+  Stored s;
+  TempFolder elsewhere;
+  for (int n = 1; n <= 25; ++n) {
+    s.Write(elsewhere.Path() / ("Team_01-15-2024_10_05_AM__2024-01-15_10-05-00_v" + std::to_string(n) + ".txt"), "x");
+  }
+  std::error_code error;
+  fs::create_directory_symlink(elsewhere.Path(), s.TimerData("Previous"), error);
+  if (error) GTEST_SKIP() << "no symbolic links here: " << error.message();
+  const std::string before = s.Read(s.TimerData(kHistory));
+  s.EnterScore("3", "17", "1");
+  EXPECT_EQ(s.Messages(), std::vector<std::string>{kErrorWritingFileMessage});
+  EXPECT_EQ(s.Read(s.TimerData(kHistory)), before);
+  EXPECT_EQ(s.FilesIn(elsewhere.Path()).size(), 25u);
+}
+
 }  // namespace
 }  // namespace rc::test

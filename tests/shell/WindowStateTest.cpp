@@ -172,6 +172,33 @@ TEST(WindowState, AStartListLineThatCannotBeReadIsNamedAndASaveAsksBeforeDroppin
   EXPECT_EQ(c.Read(c.UserData("Previous") / c.FilesIn(c.UserData("Previous"))[0]), bytes);
 }
 
+// Fault: a blank last line and a line "abc , …" were read as athlete 0, and a
+// second line for athlete 5 replaced the first, without a word; the next
+// Enter wrote the file without them, asking nothing.
+TEST(WindowState, AStartListKeepsEveryAthleteItReadsAndNamesTheLinesItLeavesOut) {
+  Coach c(Coach::Start::Later);
+  std::string bytes = GroupFileBytes("Squad.txt", {{"0", "Zed Zero"}, {"5", "Eve First"}});
+  bytes += "5 , Eve Again , , , , , \r\nabc , Someone , , , , , \r\n\r\n";
+  c.Write(c.UserData("Squad.txt"), bytes);
+  c.StartProgram();
+  c.PickGroup("Squad.txt");
+  EXPECT_EQ(c.Messages(), std::vector<std::string>{"Squad.txt: Line 23 Cannot Be Read And Is Left Out: 5 , Eve Again\n"
+                                                   "Squad.txt: Line 24 Cannot Be Read And Is Left Out: abc , Someone"});
+  EXPECT_TRUE(c.CanvasLineWith("Zed Zero"));
+  EXPECT_TRUE(c.CanvasLineWith("Eve First"));
+  EXPECT_FALSE(c.CanvasLineWith("Eve Again"));
+
+  c.TypeAthlete({"9", "Cy Oh"});
+  c.Press(c.form.Command_Enter);  // Cancel
+  EXPECT_EQ(c.Questions(), std::vector<std::string>{
+                               "Squad.txt: 2 Line(s) That Cannot Be Read Will Be Dropped: Save The Start List On Screen?"});
+  EXPECT_EQ(c.Read(c.UserData("Squad.txt")), bytes);
+  c.Answer({true});
+  c.Press(c.form.Command_Enter);
+  const std::string saved = c.Read(c.UserData("Squad.txt"));
+  for (const char* kept : {"Zed Zero", "Eve First", "Cy Oh"}) EXPECT_NE(saved.find(kept), std::string::npos) << kept;
+}
+
 // Fault: an athlete number of 200 or more did nothing, and "abc" was taken
 // as athlete 0, with no message.
 TEST(WindowState, AnAthleteNumberOutside0To199OrNoNumberIsRefusedWithAMessage) {

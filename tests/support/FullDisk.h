@@ -16,6 +16,11 @@ class ForwardingFileSystem : public FileSystem {
   bool IsFile(const std::string& path) override { return real_.IsFile(path); }
   bool IsFolder(const std::string& path) override { return real_.IsFolder(path); }
   bool Exists(const std::string& path) override { return real_.Exists(path); }
+  bool IsLink(const std::string& path) override { return real_.IsLink(path); }
+  std::optional<int64_t> SecondsSinceWritten(const std::string& path) override {
+    return real_.SecondsSinceWritten(path);
+  }
+  std::optional<uint64_t> FileSize(const std::string& path) override { return real_.FileSize(path); }
   bool MakeFolders(const std::string& path) override { return real_.MakeFolders(path); }
   bool RemoveFile(const std::string& path) override { return real_.RemoveFile(path); }
   bool IsReadOnly(const std::string& path) override { return real_.IsReadOnly(path); }
