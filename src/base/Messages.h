@@ -128,4 +128,8 @@ inline constexpr const char* kPastedTooManyCellsMessage = "More Than Six Cells";
 inline constexpr const char* kPastedOnlyNumberMessage = "Nothing But The Athlete #";
 inline constexpr const char* kPastedTwiceMessage = "Athlete # Pasted Twice";
 
+// A second copy of the program started on a data folder in use; the folder follows.
+inline constexpr const char* kFolderInUseMessage =
+    "Results Center Is Already Running On This Data Folder: Use The Window Already Open. Folder: ";
+
 }  // namespace rc

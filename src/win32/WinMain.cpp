@@ -114,6 +114,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
   {
     rc::MainWindow window(form, dialogs);
     window.Load(show);
+    if (form.FolderInUse()) return 0;  // another copy works there: it said so and is in front now
     if (options->reportStartup) {
       UpdateWindow(window.Handle());
       std::printf("startup_ms %.1f\n", MillisecondsSinceProcessStart());
