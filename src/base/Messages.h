@@ -132,4 +132,10 @@ inline constexpr const char* kPastedTwiceMessage = "Athlete # Pasted Twice";
 inline constexpr const char* kFolderInUseMessage =
     "Results Center Is Already Running On This Data Folder: Use The Window Already Open. Folder: ";
 
+// At start on Windows: a data folder an earlier version kept in the old
+// place, then the folder Cancel uses.
+inline constexpr const char* kEarlierDataFolderQuestion = "Results Center Data Of An Earlier Version Was Found In ";
+inline constexpr const char* kEarlierDataFolderUseQuestion =
+    "\nUse That Folder? OK Uses It; Cancel Uses The Folder In Documents: ";
+
 }  // namespace rc

@@ -7,6 +7,7 @@
 #include "shell/ScreenBoxes.h"
 #include "shell/TabOrder.h"
 #include "views/WindowFit.h"
+#include "win32/DataFolder.h"
 #include "win32/ProgramIcon.h"
 #include "win32/ScreenDpi.h"
 #include "win32/WideText.h"
@@ -43,13 +44,8 @@ constexpr const wchar_t* kDataFolderProperty = L"ResultsCenter.DataFolder";
 
 // The current folder (the data folder) by its identity on its volume, never 0.
 HANDLE DataFolderTag() {
-  HANDLE folder = CreateFileW(L".", 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                              FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-  if (folder == INVALID_HANDLE_VALUE) return nullptr;
   BY_HANDLE_FILE_INFORMATION info{};
-  const bool known = GetFileInformationByHandle(folder, &info);
-  CloseHandle(folder);
-  if (!known) return nullptr;
+  if (!FolderIdentity(L".", &info)) return nullptr;
   const uintptr_t tag = (info.dwVolumeSerialNumber * 2654435761u) ^ info.nFileIndexLow ^ (info.nFileIndexHigh << 7);
   return reinterpret_cast<HANDLE>(tag == 0 ? 1 : tag);
 }
