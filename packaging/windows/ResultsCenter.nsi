@@ -51,8 +51,6 @@ Unicode true
 !define FACE_FILE "LeagueMonoCondensedTT.ttf"
 !define FACE_LICENCE_FILE "LeagueMonoCondensedTT-OFL.txt"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\ResultsCenter"
-; The Start-menu entry's data folder, expanded by the program for whoever starts it.
-!define DATA_FOLDER "%USERPROFILE%\Documents\${NAME}"
 !define EXIT_PROGRAM_RUNNING 2
 
 Name "${NAME}"
@@ -170,8 +168,10 @@ Section "Install"
     Delete "$0"
   ${EndIf}
   ; The entry, for all users, started in the install folder (which always
-  ; exists) with each user's own data folder.
-  CreateShortcut "$SMPROGRAMS\${NAME}.lnk" "$INSTDIR\${EXE}" '--data-folder "${DATA_FOLDER}"' "$INSTDIR\${EXE}" 0 \
+  ; exists; SetOutPath above made it the entry's folder): started there, the
+  ; program works in "Results Center" in the Documents of whoever starts it,
+  ; wherever the system has Documents (moved to a cloud backup, redirected).
+  CreateShortcut "$SMPROGRAMS\${NAME}.lnk" "$INSTDIR\${EXE}" "" "$INSTDIR\${EXE}" 0 \
     SW_SHOWNORMAL "" "Results of the hand-held sports test timer"
 
   ; Add/Remove Programs last: it names what is in place.

@@ -117,6 +117,7 @@ int main(int argc, char** argv) {
   }
 
   window.Load();
+  if (form.FolderInUse()) return 0;  // another copy works there: it said so
   window.show();
   if (probe) probe->Start();
   return app->exec();

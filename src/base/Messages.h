@@ -137,4 +137,14 @@ inline constexpr const char* kPastedTwiceMessage = "Athlete # Pasted Twice";
 // Get Memory answered with an empty memory: its raw copy is kept, no history is stored.
 inline constexpr const char* kTimerHeldNoResultsMessage = "The Timer Held No Results";
 
+// A second copy of the program started on a data folder in use; the folder follows.
+inline constexpr const char* kFolderInUseMessage =
+    "Results Center Is Already Running On This Data Folder: Use The Window Already Open. Folder: ";
+
+// At start on Windows: a data folder an earlier version kept in the old
+// place, then the folder Cancel uses.
+inline constexpr const char* kEarlierDataFolderQuestion = "Results Center Data Of An Earlier Version Was Found In ";
+inline constexpr const char* kEarlierDataFolderUseQuestion =
+    "\nUse That Folder? OK Uses It; Cancel Uses The Folder In Documents: ";
+
 }  // namespace rc

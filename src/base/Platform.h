@@ -98,6 +98,18 @@ struct Figure {
   std::vector<FigureText> texts;
 };
 
+// What became of a printed document.
+struct PrintOutcome {
+  enum class Kind {
+    Printed,     // handed to the printer
+    NotPrinted,  // nothing printed; message says why, empty when the coach chose not to print
+    SavedAsPdf,  // written to pdfPath (no printer): the caller checks the file before saying so
+  };
+  Kind kind = Kind::Printed;
+  std::string message;
+  std::string pdfPath;
+};
+
 // A document sent to the default printer, laid out in millimetres, line by
 // line, on the printer's own paper.
 class Printer {
@@ -116,8 +128,8 @@ class Printer {
   // does not fit the rest of this one; the next line starts below it. Its
   // texts are set in the document's font.
   virtual void PrintFigure(const Figure& figure) = 0;
-  // Sends the document; returns a text to show the user, or empty when there is nothing to say.
-  virtual std::string EndDocument() = 0;
+  // Sends the document (or saves it as the fallback PDF) and says what became of it.
+  virtual PrintOutcome EndDocument() = 0;
 };
 
 }  // namespace rc

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,6 +51,20 @@ class FileSystem {
   virtual bool IsAbsolutePath(const std::string& path) const = 0;
   // true where two names differing only in case are one file (Windows).
   virtual bool IgnoresCase() const = 0;
+
+  // A running program's hold on the data folder it works in: one process at
+  // a time has it. Let go when destroyed, and by the system when the process
+  // ends, however it ends, so a crash never leaves the folder held.
+  class FolderHold {
+   public:
+    virtual ~FolderHold() = default;
+  };
+  // The hold on folder, or nothing: with *heldElsewhere true when another
+  // hold has it (another copy of the program), false when the folder cannot
+  // be held at all (it cannot be written, or its disk knows no holds).
+  // Linux marks it with a lock on the file ".ResultsCenter.lock" in it, which
+  // stays; Windows with a named mutex of the folder, leaving no file.
+  virtual std::unique_ptr<FolderHold> HoldFolder(const std::string& folder, bool* heldElsewhere) = 0;
 };
 
 // The operating system's file system: whichever implementation the build links.

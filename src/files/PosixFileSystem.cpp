@@ -1,6 +1,7 @@
 // The file system of Linux and other POSIX systems: names are passed to the
 // system as the bytes they are.
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +9,9 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <random>
 
 #include "files/FileSystem.h"
@@ -160,6 +164,33 @@ class PosixFileSystem final : public FileSystem {
   bool IsAbsolutePath(const std::string& path) const override { return !path.empty() && path.front() == '/'; }
 
   bool IgnoresCase() const override { return false; }
+
+  std::unique_ptr<FolderHold> HoldFolder(const std::string& folder, bool* heldElsewhere) override {
+    *heldElsewhere = false;
+    const std::string path = (fs::path(folder) / ".ResultsCenter.lock").string();
+    // flock, not fcntl: its lock belongs to the open file, so a second hold in
+    // one process is refused as well, and closing any other descriptor of the
+    // file does not let it go. Read-only where another user's file is there.
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0) fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return nullptr;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      *heldElsewhere = errno == EWOULDBLOCK;
+      ::close(fd);
+      return nullptr;
+    }
+    return std::make_unique<LockedFile>(fd);
+  }
+
+ private:
+  class LockedFile final : public FolderHold {
+   public:
+    explicit LockedFile(int fd) : fd_(fd) {}
+    ~LockedFile() override { ::close(fd_); }
+
+   private:
+    int fd_;
+  };
 };
 
 }  // namespace

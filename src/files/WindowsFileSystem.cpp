@@ -9,6 +9,8 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <memory>
 #include <random>
 
 #include "files/FileSystem.h"
@@ -213,7 +215,47 @@ class WindowsFileSystem final : public FileSystem {
 
   bool IgnoresCase() const override { return true; }
 
+  // A mutex named after the folder's identity on its volume, not its name:
+  // "C:\Users\Kim\Documents" and the same folder reached through another
+  // drive letter or a link are one folder. Seen from every session.
+  std::unique_ptr<FolderHold> HoldFolder(const std::string& folder, bool* heldElsewhere) override {
+    *heldElsewhere = false;
+    HANDLE handle = ::CreateFileW(SystemPath(folder).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                  nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return nullptr;
+    BY_HANDLE_FILE_INFORMATION info{};
+    const bool known = ::GetFileInformationByHandle(handle, &info);
+    ::CloseHandle(handle);
+    if (!known || (info.nFileIndexHigh == 0 && info.nFileIndexLow == 0)) return nullptr;
+    char name[80];
+    std::snprintf(name, sizeof name, "Global\\ResultsCenter.Folder.%08lx.%08lx%08lx",
+                  static_cast<unsigned long>(info.dwVolumeSerialNumber), static_cast<unsigned long>(info.nFileIndexHigh),
+                  static_cast<unsigned long>(info.nFileIndexLow));
+    HANDLE mark = ::CreateMutexW(nullptr, FALSE, Wide(name).c_str());
+    const DWORD error = ::GetLastError();
+    if (!mark) {
+      // Another user's program made it, with a right to it that is not ours.
+      *heldElsewhere = error == ERROR_ACCESS_DENIED;
+      return nullptr;
+    }
+    if (error == ERROR_ALREADY_EXISTS) {
+      ::CloseHandle(mark);
+      *heldElsewhere = true;
+      return nullptr;
+    }
+    return std::make_unique<HeldMutex>(mark);
+  }
+
  private:
+  class HeldMutex final : public FolderHold {
+   public:
+    explicit HeldMutex(HANDLE mark) : mark_(mark) {}
+    ~HeldMutex() override { ::CloseHandle(mark_); }
+
+   private:
+    HANDLE mark_;
+  };
+
   static std::wstring CurrentFolder() {
     DWORD size = ::GetCurrentDirectoryW(0, nullptr);
     if (size == 0) return {};

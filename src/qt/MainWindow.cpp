@@ -73,6 +73,7 @@ void MainWindow::ApplyScale(double scale) {
 
 void MainWindow::Load() {
   form_.Form_Load();
+  if (form_.FolderInUse()) return;  // the program ends; its window is never shown
   timer_.start(form_.TickInterval());
 }
 

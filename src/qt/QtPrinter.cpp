@@ -1,21 +1,26 @@
 #include "qt/QtPrinter.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPen>
 #include <QPrinter>
 #include <QPrinterInfo>
 
 #include "base/Messages.h"
 #include "base/TextCodec.h"
+#include "files/FileIO.h"
+#include "files/FileSystem.h"
 #include "reports/PaperLayout.h"
 
 namespace rc {
 namespace {
+
+// As fine as the printer's high resolution, at which the layout was made.
+constexpr int kPdfDotsPerInch = 1200;
 
 QString FromCp1252(const std::string& text) { return QString::fromStdString(Cp1252ToUtf8(text)); }
 
@@ -69,52 +74,72 @@ double MmPer(QPageLayout::Unit unit) {
 }
 
 // The sheet the printer holds, upright, with the strips it cannot print on.
-PaperSheet SheetOf(const QPrinter& printer) {
-  const QPageLayout layout = printer.pageLayout();
+PaperSheet SheetOf(const QPagedPaintDevice& device) {
+  const QPageLayout layout = device.pageLayout();
   const QSizeF size = layout.pageSize().size(QPageSize::Millimeter);
   const QMarginsF least = layout.minimumMargins();
   const double mm = MmPer(layout.units());
   return {size.width(), size.height(), least.left() * mm, least.top() * mm, least.right() * mm, least.bottom() * mm};
 }
 
+PrintOutcome NotPrinted(std::string message) { return {PrintOutcome::Kind::NotPrinted, std::move(message), {}}; }
+
 }  // namespace
 
-std::string QtPrinter::EndDocument() {
+PrintOutcome QtPrinter::EndDocument() {
   QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
-  bool toPdf = forcePdf_ || defaultPrinter.isNull();
+  if (forcePdf_ || defaultPrinter.isNull()) return SaveAsPdf();
   QPrinter printer(QPrinter::HighResolution);
-  QString pdfPath;
-  if (toPdf) {
-    pdfPath = QString::fromStdString(FallbackPdfPath());
-    if (!QDir().mkpath(QFileInfo(pdfPath).absolutePath())) return kErrorWritingFileMessage;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdfPath);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-  } else {
-    printer.setPrinterName(defaultPrinter.printerName());
-    // The queue's own paper: a Letter queue gets Letter pages.
-    const QPageSize paper = defaultPrinter.defaultPageSize();
-    printer.setPageSize(paper.isValid() ? paper : QPageSize(QPageSize::A4));
-  }
-  printer.setPageOrientation(QPageLayout::Portrait);
+  printer.setPrinterName(defaultPrinter.printerName());
+  // The queue's own paper: a Letter queue gets Letter pages.
+  const QPageSize paper = defaultPrinter.defaultPageSize();
+  printer.setPageSize(paper.isValid() ? paper : QPageSize(QPageSize::A4));
   printer.setDocName(FromCp1252(DocumentName()));
+  return Paint(printer) ? PrintOutcome{} : NotPrinted(kPrinterNotReadyMessage);
+}
 
+// Made in memory and written as any stored file is, under the name exactly
+// as the program's own file layer spells it: nothing of it is on disk until
+// the whole of it is.
+PrintOutcome QtPrinter::SaveAsPdf() {
+  QBuffer bytes;
+  bytes.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter pdf(&bytes);
+    pdf.setResolution(kPdfDotsPerInch);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setTitle(FromCp1252(DocumentName()));
+    if (!Paint(pdf)) return NotPrinted(kErrorWritingFileMessage);
+  }
+  const std::string path = FallbackPdfPath();
+  const size_t slash = path.find_last_of(Files().Separator());
+  if (slash != std::string::npos && !Files().MakeFolders(path.substr(0, slash))) {
+    return NotPrinted(kErrorWritingFileMessage);
+  }
+  if (!WriteFileReplacing(path, std::string_view(bytes.data().constData(), static_cast<size_t>(bytes.size())))) {
+    return NotPrinted(kErrorWritingFileMessage);
+  }
+  return {PrintOutcome::Kind::SavedAsPdf, {}, path};
+}
+
+bool QtPrinter::Paint(QPagedPaintDevice& device) {
+  device.setPageOrientation(QPageLayout::Portrait);
   const QFont font = ReportFont(Points(), Bold());
-  const double dotsPerMm = printer.resolution() / 25.4;
+  const double dotsPerMm = device.logicalDpiX() / 25.4;
   const auto widthMm = [&](const std::string& text, double points) {
-    return QFontMetricsF(ReportFont(points, Bold()), &printer).horizontalAdvance(FromCp1252(text)) / dotsPerMm;
+    return QFontMetricsF(ReportFont(points, Bold()), &device).horizontalAdvance(FromCp1252(text)) / dotsPerMm;
   };
-  const PaperDocument paper = LayOut(widthMm, SheetOf(printer));
+  const PaperDocument paper = LayOut(widthMm, SheetOf(device));
   const double margin = paper.marginMm;
-  printer.setPageOrientation(paper.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-  printer.setPageMargins(QMarginsF(margin, margin, margin, margin), QPageLayout::Millimeter);
+  device.setPageOrientation(paper.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+  device.setPageMargins(QMarginsF(margin, margin, margin, margin), QPageLayout::Millimeter);
 
   QPainter painter;
-  if (!painter.begin(&printer)) return toPdf ? kErrorWritingFileMessage : kPrinterNotReadyMessage;
+  if (!painter.begin(&device)) return false;
   // The painter starts at the printable area's corner, inside the margins.
-  const double ascent = QFontMetricsF(font, &printer).ascent();
+  const double ascent = QFontMetricsF(font, &device).ascent();
   for (size_t page = 0; page < paper.pages.size(); ++page) {
-    if (page > 0) printer.newPage();
+    if (page > 0) device.newPage();
     for (const PaperText& text : paper.pages[page].texts) {
       painter.setFont(text.points == Points() ? font : ReportFont(text.points, Bold()));
       painter.drawText(QPointF((text.xMm - margin) * dotsPerMm, (text.yMm - margin) * dotsPerMm + ascent),
@@ -122,9 +147,7 @@ std::string QtPrinter::EndDocument() {
     }
     DrawStrokes(painter, paper.pages[page], dotsPerMm, margin);
   }
-  if (!painter.end()) return toPdf ? kErrorWritingFileMessage : kPrinterNotReadyMessage;
-  if (!toPdf) return {};
-  return kReportSavedAsMessage + Utf8ToCp1252(QDir::toNativeSeparators(pdfPath).toStdString());
+  return painter.end();
 }
 
 }  // namespace rc

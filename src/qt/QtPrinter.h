@@ -7,16 +7,22 @@
 
 #include "reports/CollectingPrinter.h"
 
+class QPagedPaintDevice;
+
 namespace rc {
 
 class QtPrinter : public CollectingPrinter {
  public:
-  std::string EndDocument() override;
+  PrintOutcome EndDocument() override;
 
   // Tests print to a PDF even where a printer exists.
   void ForcePdfForTesting(bool force) { forcePdf_ = force; }
 
  private:
+  PrintOutcome SaveAsPdf();
+  // Lays the document out on the device's paper and paints it; false when the device refused.
+  bool Paint(QPagedPaintDevice& device);
+
   bool forcePdf_ = false;
 };
 

@@ -17,6 +17,7 @@
 
 #include "base/Platform.h"
 #include "base/Tables.h"
+#include "files/FileSystem.h"
 #include "reports/ReportLayout.h"
 #include "shell/ArrivedUpload.h"
 #include "shell/ControlEvents.h"
@@ -85,6 +86,9 @@ class Form1 {
   void Timer1_Timer();  // every 250 ms while TickEnabled()
   int TickInterval() const { return kTickMilliseconds; }
   bool TickEnabled() const { return tickEnabled_; }
+  // Form_Load found another copy of the program working in the data folder:
+  // it said so and touched nothing; the program ends without its window.
+  bool FolderInUse() const { return folderInUse_; }
   FormStatus Status() const;
 
  private:
@@ -260,6 +264,8 @@ class Form1 {
   bool deviceDetected_ = false;
   int printBlinkCount_ = 0;
   bool tickEnabled_ = false;
+  std::unique_ptr<FileSystem::FolderHold> folderHold_;  // while this copy works in the data folder
+  bool folderInUse_ = false;
   bool scrollToEnd_ = false;
   bool drawing_ = false;     // the canvas is being drawn: scroll changes are its own
   bool insideTick_ = false;  // Timer1_Timer is running

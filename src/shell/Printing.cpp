@@ -2,10 +2,14 @@
 // ranking or profile with the columns of the current page, or a season.
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string_view>
 
+#include "base/Messages.h"
 #include "base/Numbers.h"
 #include "base/StartListRows.h"
 #include "files/FileIO.h"
+#include "files/FileSystem.h"
 #include "files/FileUtils.h"
 #include "files/HistoryNames.h"
 #include "files/UnusedPath.h"
@@ -17,6 +21,17 @@ namespace rc {
 namespace {
 
 constexpr double kPrintPoints = 10.0;
+
+// A PDF is whole only when it ends with its end-of-file mark (an end of line
+// may follow): a writer that ran out of disk leaves none, or nothing at all,
+// though it may not have noticed.
+bool IsWholePdf(std::string_view bytes) {
+  while (!bytes.empty() && (bytes.back() == '\n' || bytes.back() == '\r' || bytes.back() == ' ')) {
+    bytes.remove_suffix(1);
+  }
+  constexpr std::string_view kEnd = "%%EOF";
+  return bytes.size() > kEnd.size() && bytes.substr(bytes.size() - kEnd.size()) == kEnd;
+}
 
 }  // namespace
 
@@ -73,8 +88,26 @@ void Form1::SendReport(const std::vector<ReportLine>& lines, const Figure* figur
     printer.EndLine();
   }
   if (figure) printer.PrintFigure(*figure);
-  std::string outcome = printer.EndDocument();
-  if (!outcome.empty()) Message(outcome);
+  const PrintOutcome outcome = printer.EndDocument();
+  switch (outcome.kind) {
+    case PrintOutcome::Kind::Printed:
+      return;
+    case PrintOutcome::Kind::NotPrinted:
+      if (!outcome.message.empty()) Message(outcome.message);
+      return;
+    case PrintOutcome::Kind::SavedAsPdf: {
+      // Said saved only once the file on disk is seen whole; a broken one is
+      // not left to be taken for the report.
+      const std::optional<std::string> saved = ReadWholeFile(outcome.pdfPath);
+      if (!saved || !IsWholePdf(*saved)) {
+        if (Files().Exists(outcome.pdfPath)) Files().RemoveFile(outcome.pdfPath);
+        Message(kErrorWritingFileMessage);
+        return;
+      }
+      Message(kReportSavedAsMessage + outcome.pdfPath);
+      return;
+    }
+  }
 }
 
 ReportHeading Form1::ReportHeadingNow() {

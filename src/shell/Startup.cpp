@@ -28,6 +28,20 @@ void Form1::Form_Load() {
   view_ = WindowState{};
   PaintButtons();
 
+  // Two copies on one folder would each write over what the other stored;
+  // the second says so before the coach types anything, and before it opens
+  // the timer or makes a file. A folder that cannot be held (read-only, or on
+  // a disk without locks) is worked in as before: a write there is checked
+  // against the file as read, all the same.
+  folders_.program = platform_.startFolder.empty() ? Files().StartFolder() : platform_.startFolder;
+  folderHold_.reset();  // a form loaded again holds its folder once
+  folderHold_ = Files().HoldFolder(folders_.program, &folderInUse_);
+  if (folderInUse_) {
+    Message(kFolderInUseMessage + folders_.program);
+    if (platform_.endProgram) platform_.endProgram();
+    return;
+  }
+
   deviceDetected_ = OpenTimerDevice();
   PollTimer();
 
@@ -35,7 +49,6 @@ void Form1::Form_Load() {
   VScroll1.SetMin(0);
   VScroll1.SetValue(0);
 
-  folders_.program = platform_.startFolder.empty() ? Files().StartFolder() : platform_.startFolder;
   folders_.userData = JoinPath(folders_.program, "UserData");
   folders_.timerData = JoinPath(folders_.program, "TimerData");
   EnsureDataFolders();

@@ -5,6 +5,7 @@
 #include <knownfolders.h>
 #include <shlobj.h>
 
+#include "files/DataFolderChoice.h"
 #include "win32/LateLibrary.h"
 #include "win32/WideText.h"
 
@@ -32,8 +33,31 @@ std::wstring Canonical(const std::wstring& folder) {
   return full;
 }
 
+// By name, or, where both are there, by identity: a folder reached through a
+// link or a junction is the folder it leads to.
 bool SameFolder(const std::wstring& a, const std::wstring& b) {
-  return !a.empty() && CompareStringOrdinal(Canonical(a).c_str(), -1, Canonical(b).c_str(), -1, TRUE) == CSTR_EQUAL;
+  if (a.empty() || b.empty()) return false;
+  if (CompareStringOrdinal(Canonical(a).c_str(), -1, Canonical(b).c_str(), -1, TRUE) == CSTR_EQUAL) return true;
+  BY_HANDLE_FILE_INFORMATION first{}, second{};
+  return FolderIdentity(a, &first) && FolderIdentity(b, &second) &&
+         first.dwVolumeSerialNumber == second.dwVolumeSerialNumber &&
+         first.nFileIndexHigh == second.nFileIndexHigh && first.nFileIndexLow == second.nFileIndexLow;
+}
+
+// Whether the folder's UserData or TimerData holds a file: the coach's results.
+bool HoldsData(const std::wstring& folder) {
+  for (const wchar_t* part : {L"\\UserData\\*", L"\\TimerData\\*"}) {
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW((folder + part).c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) continue;
+    bool file = false;
+    do {
+      file = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+    } while (!file && FindNextFileW(search, &found));
+    FindClose(search);
+    if (file) return true;
+  }
+  return false;
 }
 
 // Whether a file can be made in the folder: a hidden one, gone when closed.
@@ -78,6 +102,15 @@ std::wstring DocumentsFolder() {
 
 }  // namespace
 
+bool FolderIdentity(const std::wstring& folder, BY_HANDLE_FILE_INFORMATION* info) {
+  HANDLE handle = CreateFileW(folder.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return false;
+  const bool known = GetFileInformationByHandle(handle, info);
+  CloseHandle(handle);
+  return known;
+}
+
 std::wstring InstallFolder() {
   std::wstring path(MAX_PATH, L'\0');
   for (;;) {
@@ -93,7 +126,8 @@ std::wstring InstallFolder() {
   return slash == std::wstring::npos ? std::wstring() : path.substr(0, slash);
 }
 
-bool EnterDataFolder(const std::wstring& named, std::string* problem) {
+bool EnterDataFolder(const std::wstring& named, const std::function<bool(const std::string&)>& ask,
+                     std::string* problem) {
   if (!named.empty()) {
     const std::wstring folder = Expanded(named);
     if (Enter(folder)) return true;
@@ -103,7 +137,16 @@ bool EnterDataFolder(const std::wstring& named, std::string* problem) {
   const std::wstring current = CurrentFolder();
   if (!SameFolder(current, InstallFolder()) && CanWriteIn(current)) return true;
   const std::wstring documents = DocumentsFolder();
-  if (!documents.empty() && Enter(documents + L"\\" + kDataFolderName)) return true;
+  if (!documents.empty()) {
+    const std::wstring usual = documents + L"\\" + kDataFolderName;
+    const std::wstring earlier = Expanded(std::wstring(L"%USERPROFILE%\\Documents\\") + kDataFolderName);
+    const DataFolderPlaces places{FromWide(usual), FromWide(earlier), SameFolder(usual, earlier), HoldsData(earlier)};
+    if (ChooseDataFolder(places) == DataFolderChoice::AskAboutEarlier && ask(EarlierDataFolderQuestion(places)) &&
+        Enter(earlier)) {
+      return true;
+    }
+    if (Enter(usual)) return true;
+  }
   *problem = "Results Center cannot make the folder for its files, Documents\\Results Center.";
   return false;
 }

@@ -77,10 +77,12 @@ void MapTenthsOfMm(HDC dc, POINT corner) {
   SetViewportOrgEx(dc, corner.x, corner.y, nullptr);
 }
 
-std::string GdiPrinter::EndDocument() {
+PrintOutcome GdiPrinter::EndDocument() {
   std::string problem;
   HDC measuring = target_.Open(&problem);
-  if (!measuring) return problem;  // empty when the coach cancelled the choice of a printer
+  // No PDF of its own: without a printer the coach is told to choose one
+  // (a PDF printer among them); problem is empty when the choice was cancelled.
+  if (!measuring) return {PrintOutcome::Kind::NotPrinted, problem, {}};
   // Measured and drawn in the face the device really sets.
   Fonts fonts(ReportFaceOn(measuring), Bold());
   const PaperSheet sheet = target_.Sheet(measuring);
@@ -121,7 +123,8 @@ std::string GdiPrinter::EndDocument() {
   }
   if (printed) printed = target_.EndDocument();
   target_.Close();
-  return printed ? std::string() : kPrinterNotReadyMessage;
+  if (!printed) return {PrintOutcome::Kind::NotPrinted, kPrinterNotReadyMessage, {}};
+  return {};
 }
 
 }  // namespace rc

@@ -19,7 +19,7 @@ inline constexpr int kUnitsPerMm = 10;
 class GdiPrinter : public CollectingPrinter {
  public:
   explicit GdiPrinter(PrintTarget& target) : target_(target) {}
-  std::string EndDocument() override;
+  PrintOutcome EndDocument() override;
 
  private:
   PrintTarget& target_;

@@ -7,6 +7,7 @@
 #include "shell/ScreenBoxes.h"
 #include "shell/TabOrder.h"
 #include "views/WindowFit.h"
+#include "win32/DataFolder.h"
 #include "win32/ProgramIcon.h"
 #include "win32/ScreenDpi.h"
 #include "win32/WideText.h"
@@ -35,6 +36,46 @@ bool IsButton(HWND hwnd) {
   wchar_t type[16] = {};
   GetClassNameW(hwnd, type, 16);
   return _wcsicmp(type, L"Button") == 0;
+}
+
+// Names the data folder on the window of the copy working in it, so that a
+// second copy started there finds that window, and not another copy's.
+constexpr const wchar_t* kDataFolderProperty = L"ResultsCenter.DataFolder";
+
+// The current folder (the data folder) by its identity on its volume, never 0.
+HANDLE DataFolderTag() {
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!FolderIdentity(L".", &info)) return nullptr;
+  const uintptr_t tag = (info.dwVolumeSerialNumber * 2654435761u) ^ info.nFileIndexLow ^ (info.nFileIndexHigh << 7);
+  return reinterpret_cast<HANDLE>(tag == 0 ? 1 : tag);
+}
+
+struct CopySearch {
+  HWND own;
+  HANDLE tag;
+  HWND found;
+};
+
+BOOL CALLBACK FindCopyOnFolder(HWND hwnd, LPARAM parameter) {
+  auto& search = *reinterpret_cast<CopySearch*>(parameter);
+  wchar_t type[64] = {};
+  GetClassNameW(hwnd, type, 64);
+  if (hwnd == search.own || wcscmp(type, kClassName) != 0 || GetPropW(hwnd, kDataFolderProperty) != search.tag) {
+    return TRUE;
+  }
+  search.found = hwnd;
+  return FALSE;
+}
+
+// Brings the window of the copy of the program working in this data folder
+// to the front (restored, when it lies minimised).
+void BringOtherCopyForward(HWND own) {
+  CopySearch search{own, DataFolderTag(), nullptr};
+  if (!search.tag) return;
+  EnumWindows(&FindCopyOnFolder, reinterpret_cast<LPARAM>(&search));
+  if (!search.found) return;
+  if (IsIconic(search.found)) ShowWindow(search.found, SW_RESTORE);
+  SetForegroundWindow(search.found);
 }
 
 }  // namespace
@@ -75,6 +116,11 @@ MainWindow::~MainWindow() {
 
 void MainWindow::Load(int show) {
   form_.Form_Load();
+  if (form_.FolderInUse()) {  // said so; the program ends without showing this window
+    BringOtherCopyForward(hwnd_);
+    return;
+  }
+  SetPropW(hwnd_, kDataFolderProperty, DataFolderTag());
   interval_ = static_cast<UINT>(form_.TickInterval());
   SetTimer(hwnd_, kTimer1, interval_, nullptr);
   ShowWindow(hwnd_, show);
@@ -287,6 +333,7 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       DestroyWindow(hwnd_);
       return 0;
     case WM_DESTROY:
+      RemovePropW(hwnd_, kDataFolderProperty);
       hwnd_ = nullptr;
       PostQuitMessage(0);
       return 0;

@@ -74,8 +74,11 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
     return 0;
   }
   rc::HoldRunningMark();
+  rc::Win32Dialogs dialogs;
   std::string noFolder;
-  if (!rc::EnterDataFolder(rc::ToWide(options->dataFolder), &noFolder)) {
+  if (!rc::EnterDataFolder(rc::ToWide(options->dataFolder),
+                           [&dialogs](const std::string& question) { return dialogs.AskOkCancel(question); },
+                           &noFolder)) {
     Tell(noFolder + "\n", true);
     return 1;
   }
@@ -103,7 +106,6 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
     return 1;
   }
 
-  rc::Win32Dialogs dialogs;
   rc::Win32Clock clock;
   rc::GdiCanvasMetrics metrics;
   rc::DefaultPrinterTarget paper;
@@ -114,6 +116,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
   {
     rc::MainWindow window(form, dialogs);
     window.Load(show);
+    if (form.FolderInUse()) return 0;  // another copy works there: it said so and is in front now
     if (options->reportStartup) {
       UpdateWindow(window.Handle());
       std::printf("startup_ms %.1f\n", MillisecondsSinceProcessStart());

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
+#include "base/Messages.h"
 #include "support/SeasonFixture.h"
 #include "shell/TeamFixture.h"
 
@@ -28,6 +30,8 @@ std::string TextAtMm(const std::vector<PrintedText>& line, double mm) {
   }
   return "";
 }
+
+constexpr const char* kWholePdf = "%PDF-1.4\n1 0 obj\n<< >>\nendobj\ntrailer\n<< >>\n%%EOF\n";
 
 // Group Sprinters (athletes 3 and 12) with a history of two timed rows.
 struct Sprinters : Coach {
@@ -129,15 +133,52 @@ TEST(Printing, UnderTheInstructionsWhatTheyCoverIsPrinted) {
     if (!startList) c.PickHistory(Sprinters::kHistory);
     c.Press(c.form.Command_Instructions);
     const auto instructions = c.CanvasLines();
-    c.printer.endMessage = "No Printer Found. Saved As Reports/x.pdf";
+    c.printer.savedPdf = kWholePdf;
     c.Press(c.form.PrintC);
     EXPECT_EQ(c.PrintedLine(8), startList ? "0:EventName 0  =  40 m dash" : "0:         ");
     EXPECT_EQ(c.LastDocument().size(), startList ? 21u : 17u);
     EXPECT_TRUE(c.Lit(c.form.Command_Instructions));
     EXPECT_EQ(c.CanvasLines(), instructions);
-    EXPECT_EQ(c.Messages(), std::vector<std::string>{"No Printer Found. Saved As Reports/x.pdf"})
+    EXPECT_EQ(c.Messages(), std::vector<std::string>{kReportSavedAsMessage + c.printer.fallbackPaths.back()})
         << "where the PDF went";
   }
+}
+
+// Without a printer the report is said saved only once its PDF is seen whole
+// on disk; a PDF a full disk cut short or left empty is removed and the coach
+// told the write failed, with no word of a report saved.
+TEST(Printing, APdfIsSaidSavedOnlyWhenItIsWholeOnDisk) {
+  const struct {
+    const char* what;
+    std::string bytes;
+    bool whole;
+  } cases[] = {
+      {"whole", kWholePdf, true},
+      {"whole, ending without an end of line", "%PDF-1.4\n%%EOF", true},
+      {"empty: the disk was full", "", false},
+      {"cut short", std::string(kWholePdf).substr(0, 20), false},
+      {"its end mark only part written", "%PDF-1.4\n%%EO", false},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.what);
+    Sprinters c;
+    c.printer.savedPdf = test.bytes;
+    c.Press(c.form.PrintC);
+    ASSERT_EQ(c.printer.fallbackPaths.size(), 1u);
+    const std::filesystem::path pdf = c.printer.fallbackPaths[0];
+    if (test.whole) {
+      EXPECT_EQ(c.Messages(), std::vector<std::string>{kReportSavedAsMessage + pdf.string()});
+      EXPECT_TRUE(std::filesystem::exists(pdf));
+    } else {
+      EXPECT_EQ(c.Messages(), std::vector<std::string>{kErrorWritingFileMessage});
+      EXPECT_FALSE(std::filesystem::exists(pdf)) << "a broken report left behind";
+    }
+  }
+  // A PDF the printer says it saved but that is not there at all.
+  Sprinters c;
+  c.printer.outcome = {PrintOutcome::Kind::SavedAsPdf, {}, (c.ProgramFolder() / "Reports" / "gone.pdf").string()};
+  c.Press(c.form.PrintC);
+  EXPECT_EQ(c.Messages(), std::vector<std::string>{kErrorWritingFileMessage});
 }
 
 // The season on paper: the table with every row (not only the page on

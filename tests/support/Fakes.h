@@ -3,6 +3,8 @@
 
 #include <chrono>
 #include <deque>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -131,9 +133,15 @@ class FakePrinter : public Printer {
     if (documents.empty()) documents.emplace_back();
     figures.push_back({documents.size() - 1, documents.back().size(), figure});
   }
-  std::string EndDocument() override {
+  PrintOutcome EndDocument() override {
     ++finished;
-    return endMessage;
+    if (!savedPdf) return outcome;
+    // As a machine without a printer: the bytes land at the fallback path,
+    // whatever they are, and the printer says it saved them.
+    const std::filesystem::path path(fallbackPaths.back());
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << *savedPdf;
+    return {PrintOutcome::Kind::SavedAsPdf, {}, fallbackPaths.back()};
   }
   // documents[d][line] = the texts of one printed line
   std::vector<std::vector<std::vector<PrintedText>>> documents;
@@ -147,7 +155,10 @@ class FakePrinter : public Printer {
   bool fontBold = true;
   int finished = 0;
   std::vector<std::string> fallbackPaths;
-  std::string endMessage;  // what EndDocument reports, e.g. where a PDF went
+  PrintOutcome outcome;  // what EndDocument reports when it saves no PDF
+  // When set: the PDF's bytes EndDocument leaves at the fallback path (a
+  // writer refused the disk leaves none, or a part).
+  std::optional<std::string> savedPdf;
 };
 
 // No HID devices at all.

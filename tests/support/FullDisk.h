@@ -29,6 +29,9 @@ class ForwardingFileSystem : public FileSystem {
   char Separator() const override { return real_.Separator(); }
   bool IsAbsolutePath(const std::string& path) const override { return real_.IsAbsolutePath(path); }
   bool IgnoresCase() const override { return real_.IgnoresCase(); }
+  std::unique_ptr<FolderHold> HoldFolder(const std::string& folder, bool* heldElsewhere) override {
+    return real_.HoldFolder(folder, heldElsewhere);
+  }
 
  private:
   FileSystem& real_ = NativeFileSystem();

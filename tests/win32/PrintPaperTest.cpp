@@ -78,7 +78,7 @@ TEST(PrintPaper, EveryTextOfTheWidestReportsStandsInsideThePrintableAreaOfA4AndL
       MetafileTarget target(paper.sheet);
       GdiPrinter printer(target);
       SendTo(printer, report, "C:\\Results\\Reports\\Sprinters_12-05-2026_2_07_PM_.pdf");
-      EXPECT_EQ(printer.EndDocument(), "");
+      EXPECT_EQ(printer.EndDocument().kind, PrintOutcome::Kind::Printed);
       EXPECT_EQ(target.documentName, L"Sprinters_12-05-2026_2_07_PM_");
 
       const std::vector<DrawnPage> pages = ReadPages(target);
@@ -113,7 +113,7 @@ TEST(PrintPaper, TheShippedFacePrintsTheWidestNamesWhole) {
   GdiPrinter printer(target);
   const std::vector<WideReport> reports = WidestReports();
   SendTo(printer, reports[0], "C:\\Results\\Reports\\Sprinters.pdf");
-  ASSERT_EQ(printer.EndDocument(), "");
+  ASSERT_EQ(printer.EndDocument().kind, PrintOutcome::Kind::Printed);
   size_t names = 0, cut = 0;
   for (const DrawnPage& page : ReadPages(target)) {
     for (const DrawnText& text : page.texts) {

@@ -195,11 +195,13 @@ class CoachDayTest : public QObject {
       Form1& form = w.form();
       w.clock.now = {2026, 3, 14, 8, 40, 0};
 
-      // First start in an empty folder.
+      // First start in an empty folder (the lock file marks it as in use, empty).
       w.Start();
       QCOMPARE(DiskState(day.Path()),
-               (std::map<std::string, std::string>{
-                   {"TamselInit.txt", "English\r\n"}, {"TimerData/", ""}, {"UserData/", ""}}));
+               (std::map<std::string, std::string>{{".ResultsCenter.lock", ""},
+                                                   {"TamselInit.txt", "English\r\n"},
+                                                   {"TimerData/", ""},
+                                                   {"UserData/", ""}}));
       QCOMPARE(Items(w, "Combo1"), QStringList({"New Group", ""}));
       QCOMPARE(w.As<QComboBox>("Combo3")->currentText(), QStringLiteral("English"));
       QCOMPARE(CanvasFrom(w, 0), QStringList());  // nothing drawn until a group is chosen
@@ -360,7 +362,7 @@ class CoachDayTest : public QObject {
       return names;
     };
     QCOMPARE(QString::fromStdString(Names(diskAtClose)),
-             QString::fromStdString("Reports/ Reports/Sprinters_03-14-2026_09_40_AM_.pdf "
+             QString::fromStdString(".ResultsCenter.lock Reports/ Reports/Sprinters_03-14-2026_09_40_AM_.pdf "
                                     "Reports/Sprinters_03-14-2026_09_41_AM_.pdf TamselInit.txt TimerData/ " +
                                     kept("TimerData", kHistory + "_2026-03-14_09-05-00", 4) + "TimerData/Raw/ "
                                     "TimerData/Raw/" + kHistory + ".bin TimerData/" + kHistory + ".txt UserData/ " +

@@ -2,9 +2,14 @@
 // land as PDFs under Reports/; their text is read back with pdftotext.
 #include <QtTest>
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include <QImage>
 #include <QTemporaryDir>
 
+#include "base/Messages.h"
 #include "support/SeasonFixture.h"
 #include "window/support/PdfReports.h"
 
@@ -135,6 +140,50 @@ class PrintPdfTest : public QObject {
     }
     QVERIFY2(dark > 150, qPrintable(QString("%1 dark pixels where the chart is").arg(dark)));
   }
+
+  // A disk that takes no byte of a file, or only its first ones, as a full
+  // one does (a limit on this process's file sizes, which binds root too):
+  // the report is not said saved and no broken PDF is left under Reports/.
+  void aPdfTheDiskRefusesIsNotSaidSaved() {
+    for (const rlim_t room : {rlim_t{0}, rlim_t{2000}}) {
+      PdfSetup s;
+      s.list.athletes[3] = {"3", "Lee Ray", "14", "160", "48", "", ""};
+      s.ShowStartList();
+      s.dialogs.messages.clear();
+      {
+        FileSizeLimit limit(room);
+        s.Print();
+      }
+      QCOMPARE(s.dialogs.messages, std::vector<std::string>{kErrorWritingFileMessage});
+      QVERIFY2(s.Pdfs().isEmpty(), qPrintable(s.Pdfs().join(", ")));
+      s.dialogs.messages.clear();
+      s.Print();  // room again: saved, and said so
+      QCOMPARE(s.Pdfs().size(), 1);
+      QCOMPARE(s.dialogs.messages.size(), size_t{1});
+      QVERIFY(QString::fromStdString(s.dialogs.messages[0]).startsWith(kReportSavedAsMessage));
+    }
+  }
+
+ private:
+  // No file of this process grows beyond bytes while this lives; a write
+  // past it fails (the signal it would raise is ignored meanwhile).
+  class FileSizeLimit {
+   public:
+    explicit FileSizeLimit(rlim_t bytes) : signal_(std::signal(SIGXFSZ, SIG_IGN)) {
+      getrlimit(RLIMIT_FSIZE, &before_);
+      rlimit limit = before_;
+      limit.rlim_cur = bytes;
+      setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+      setrlimit(RLIMIT_FSIZE, &before_);
+      std::signal(SIGXFSZ, signal_);
+    }
+
+   private:
+    rlimit before_{};
+    void (*signal_)(int);
+  };
 };
 
 QTEST_MAIN(PrintPdfTest)

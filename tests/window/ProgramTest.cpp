@@ -4,7 +4,13 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
+
+#include "base/Messages.h"
+#include "window/support/WindowHarness.h"
 
 #include "support/TempFolder.h"
 
@@ -50,6 +56,19 @@ QProcessEnvironment Offscreen() {
   return environment;
 }
 
+// Every file and folder under folder, with its size and time of change.
+std::vector<std::string> FilesUnder(const std::filesystem::path& folder) {
+  std::vector<std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    std::error_code error;
+    const auto size = entry.is_directory() ? 0 : std::filesystem::file_size(entry.path(), error);
+    const auto changed = std::filesystem::last_write_time(entry.path(), error).time_since_epoch().count();
+    files.push_back(entry.path().string() + " " + std::to_string(size) + " " + std::to_string(changed));
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
 }  // namespace
 
 class ProgramTest : public QObject {
@@ -86,6 +105,40 @@ class ProgramTest : public QObject {
       QVERIFY(lines[0].contains(QLatin1String("xvfb-run")));
     }
     QVERIFY(!std::filesystem::exists(folder.Path() / "TamselInit.txt"));
+  }
+
+  // The program works in a folder; a second copy started there says so at
+  // once, is never shown and ends, touching no file. Once the first has
+  // ended, killed even, the folder is free again.
+  void aSecondCopyOnAFolderInUseSaysSoAndEnds() {
+    TempFolder folder;
+    QProcess first;
+    first.setProgram(QStringLiteral(RC_PROGRAM));
+    first.setWorkingDirectory(QString::fromStdString(folder.Path().string()));
+    first.setProcessEnvironment(Offscreen());
+    first.start();
+    QVERIFY(first.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(std::filesystem::exists(folder.Path() / "TamselInit.txt"), 30000);
+    const std::vector<std::string> before = FilesUnder(folder.Path());
+
+    {
+      WindowHarness second({nullptr, folder.Path()});
+      second.window().Load();
+      QCOMPARE(second.messages.Texts(), std::vector<std::string>{kFolderInUseMessage + folder.Path().string()});
+      QCOMPARE(second.endRequests, 1);
+      QVERIFY(second.form().FolderInUse());
+      QVERIFY(!second.window().isVisible());
+      QVERIFY(!second.window().Timer1().isActive());
+    }
+    QCOMPARE(FilesUnder(folder.Path()), before);
+    QCOMPARE(first.state(), QProcess::Running);
+
+    first.kill();  // as a crash: nothing is let go by the program itself
+    QVERIFY(first.waitForFinished());
+    WindowHarness after({nullptr, folder.Path()});
+    after.Start();
+    QVERIFY(after.messages.Texts().empty());
+    QVERIFY(!after.form().FolderInUse());
   }
 
   void unknownOptionShowsTheUsage() {

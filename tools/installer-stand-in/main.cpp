@@ -1,8 +1,9 @@
 // Not the program: a stand-in that tools/check-windows-installer installs when
 // it is given no real Windows program, and the program of the installers it
 // makes of other versions. Like the program at start-up it takes the running
-// mark, enters its data folder (--data-folder, as the Start-menu entry gives
-// it, or the current folder) and makes UserData and TimerData there; then it
+// mark, enters its data folder (win32/DataFolder.h: --data-folder, the current
+// folder, or Documents, asking about an earlier release's folder) and makes
+// UserData and TimerData there; then it
 // stays, as the program's window does, until it is ended (two minutes at most).
 // --version prints the version its version resource holds, as the program does.
 #include <windows.h>
@@ -14,6 +15,7 @@
 
 #include "win32/DataFolder.h"
 #include "win32/RunningMark.h"
+#include "win32/WideText.h"
 
 namespace {
 
@@ -47,7 +49,10 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   if (first == L"--version") return PrintVersion();
   rc::HoldRunningMark();
   std::string problem;
-  if (!rc::EnterDataFolder(folder, &problem)) return 1;
+  const auto ask = [](const std::string& question) {
+    return MessageBoxW(nullptr, rc::ToWide(question).c_str(), L"Results Center", MB_OKCANCEL) == IDOK;
+  };
+  if (!rc::EnterDataFolder(folder, ask, &problem)) return 1;
   for (const wchar_t* made : {L"UserData", L"TimerData"}) {
     if (!CreateDirectoryW(made, nullptr) && GetLastError() != ERROR_ALREADY_EXISTS) return 1;
   }
