@@ -180,6 +180,7 @@ class Form1 {
   const StartList& ResultNames();
   // The group file the results table belongs to, as ResultNames decides it.
   std::string ResultGroup();
+  // The history's own group when it is not the chosen one (read once), or nothing.
   const Document::HistoryGroup* OtherHistoryGroup();
   void BindResults(const std::string& name, std::string bytes);
   void UnbindResults();

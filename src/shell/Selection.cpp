@@ -45,8 +45,12 @@ void Form1::Picture1_MouseDown(int, int, double, double y) {
     if (!row) return;
     picked_.resultRow = *row;
     DrawSelection(*line);
+    // The boxes hold the chosen group's athletes: a row of another group's
+    // history gives its number only, never the chosen group's athlete of it.
+    const bool otherGroup = OtherHistoryGroup() != nullptr;
+    if (otherGroup) ClearAthleteBoxes();
     Text_Athlete.SetText(std::to_string(doc_.results.keys(1, *row)));
-    FillAthleteBoxes();
+    if (!otherGroup) FillAthleteBoxes();
     return;
   }
 

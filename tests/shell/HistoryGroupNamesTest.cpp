@@ -86,6 +86,9 @@ TEST(HistoryGroupNames, AHistoryPutBackWearsItsOwnGroupsNames) {
       EXPECT_EQ(Has(shown, "Other Dash"), !otherGone) << shown;
     }
     EXPECT_TRUE(Has(c.Printed(), "Group  =  Other.txt")) << "the heading names the history's group";
+    c.TypeAthlete({"", "typed"});
+    c.ClickCanvasLine(4);  // its row 1: athlete 3, whom the boxes never name as Team's
+    EXPECT_EQ(c.AthleteBoxes(), (std::vector<std::string>{"3", "", "", "", "", ""}));
     c.Press(c.form.Command_SortRank);
     c.Type(c.form.Text_Athlete, "0");
     c.Press(c.form.Command_Enter);
