@@ -1,12 +1,14 @@
 // A program killed while it writes (or a PC losing power): at every point of
-// every write a score or a group save makes, the file is the old one or the
-// new one, and the next start leaves no temporary copy behind.
+// every write a score, a group save, a deleted line or a paste makes, the
+// file is the old one or the new one, and the next start leaves no temporary
+// copy behind.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
 #include <functional>
 
+#include "base/MemoryImage.h"
 #include "files/TemporaryFiles.h"
 #include "support/Coach.h"
 #include "support/FullDisk.h"
@@ -89,6 +91,18 @@ TEST(KilledWrites, AKillAtEveryWritePointLeavesTheOldOrTheNewFileAndTheNextStart
          s.TypeAthlete({"9", "Max"});
          s.Press(s.form.Command_Enter);
        }},
+      {"deleted line", "TimerData/Team_01-15-2024_10_05_AM_.txt",
+       [](Session& s) {
+         s.ClickCanvasLine(4);  // the history's one row
+         s.Answer({true});
+         s.PressDelete(s.form.Picture1);
+       }},
+      {"paste", "UserData/Team.txt",
+       [](Session& s) {
+         s.Press(s.form.Command_StartList);
+         s.Answer({true});
+         s.PasteOnCanvas("7\tBea\r\n");
+       }},
   };
   for (const Operation& operation : operations) {
     // The writes it makes and the file it leaves when nothing goes wrong.
@@ -96,10 +110,12 @@ TEST(KilledWrites, AKillAtEveryWritePointLeavesTheOldOrTheNewFileAndTheNextStart
     int writes = 0;
     {
       Session s;
+      const std::string before = s.Read(s.ProgramFolder() / operation.file);
       KilledFileSystem never(-1, KillPoint::Made);
       ScopedFileSystem scope(never);
       operation.act(s);
       after = s.Read(s.ProgramFolder() / operation.file);
+      ASSERT_NE(after, before) << operation.what << ": it changes the file";
       writes = never.Writes();
     }
     ASSERT_GE(writes, 2) << operation.what << ": its earlier version, then the file";
@@ -125,6 +141,55 @@ TEST(KilledWrites, AKillAtEveryWritePointLeavesTheOldOrTheNewFileAndTheNextStart
         EXPECT_EQ(TemporaryCopies(s.ProgramFolder()), std::vector<std::string>{});
         EXPECT_EQ(s.Read(file), now);
       }
+    }
+  }
+}
+
+// An upload writes two new files, its raw copy and its history: killed at any
+// point of either, each is there whole or not at all, and the next start
+// leaves no temporary copy.
+TEST(KilledWrites, AnUploadKilledAtAnyWritePointLeavesEachNewFileWholeOrAbsent) {
+  const std::string image = SampleMemoryImage();
+  const fs::path raw = fs::path("TimerData") / "Raw" / "Team_12-05-2026_2_07_PM_.bin";
+  const fs::path history = fs::path("TimerData") / "Team_12-05-2026_2_07_PM_.txt";
+  auto upload = [&](Session& s) {
+    s.clock.now = {2026, 12, 5, 14, 7, 33};
+    s.GetMemory(image);
+  };
+  std::string rawAfter, historyAfter;
+  int writes = 0;
+  {
+    Session s;
+    KilledFileSystem never(-1, KillPoint::Made);
+    ScopedFileSystem scope(never);
+    upload(s);
+    rawAfter = s.Read(s.ProgramFolder() / raw);
+    historyAfter = s.Read(s.ProgramFolder() / history);
+    writes = never.Writes();
+  }
+  ASSERT_FALSE(rawAfter.empty());
+  ASSERT_FALSE(historyAfter.empty());
+  ASSERT_GE(writes, 2);
+  for (int killAt = 0; killAt < writes; ++killAt) {
+    for (KillPoint point : kKillPoints) {
+      SCOPED_TRACE("write " + std::to_string(killAt) + ", point " + std::to_string(static_cast<int>(point)));
+      Session s;
+      {
+        KilledFileSystem killed(killAt, point);
+        ScopedFileSystem scope(killed);
+        upload(s);
+      }
+      for (const auto& [file, whole] : {std::pair{raw, rawAfter}, std::pair{history, historyAfter}}) {
+        const fs::path path = s.ProgramFolder() / file;
+        if (s.Exists(path)) {
+          EXPECT_EQ(s.Read(path), whole) << file;
+        }
+      }
+      for (const std::string& copy : TemporaryCopies(s.ProgramFolder())) {
+        fs::last_write_time(copy, fs::file_time_type::clock::now() - std::chrono::hours(2));
+      }
+      s.StartProgram();
+      EXPECT_EQ(TemporaryCopies(s.ProgramFolder()), std::vector<std::string>{});
     }
   }
 }
